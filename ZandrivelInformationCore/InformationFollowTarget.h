@@ -4,7 +4,6 @@
 #include "OptionalTextHash.h"
 
 #include <QString>
-
 #include <optional>
 
 // The thread a signal belongs to. Signals with the same follow-target id are versions of one thread.

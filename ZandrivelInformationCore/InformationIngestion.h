@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // How the editorial pipeline collected a signal; carried and compared, never shown.
@@ -23,6 +22,6 @@ struct InformationIngestion {
 };
 
 inline size_t qHash(const InformationIngestion& ingestion, size_t seed = 0) noexcept {
-    return qHashMulti(seed, ingestion.mode, ingestion.adapter, ingestion.evidenceClass, ingestion.observationRef,
-                      ingestion.changeRef, ingestion.supportingEvidence);
+    return qHashMulti(seed, ingestion.mode, ingestion.adapter, ingestion.evidenceClass,
+                      ingestion.observationRef, ingestion.changeRef, ingestion.supportingEvidence);
 }

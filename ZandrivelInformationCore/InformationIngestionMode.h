@@ -7,8 +7,7 @@
 // How a signal was collected; every ingestion record holds editorial.
 enum class InformationIngestionMode { editorial };
 
-template <>
-struct RawValues<InformationIngestionMode> {
+template <> struct RawValues<InformationIngestionMode> {
     static constexpr std::array<QStringView, 1> names{u"editorial"};
 };
 

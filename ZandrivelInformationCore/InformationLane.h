@@ -5,10 +5,16 @@
 #include <QHashFunctions>
 
 // The six editorial lanes, in the order the today surface's filter shows them.
-enum class InformationLane { openSourceGrowth, productRadar, opportunity, workflow, founderStory, platformShift };
+enum class InformationLane {
+    openSourceGrowth,
+    productRadar,
+    opportunity,
+    workflow,
+    founderStory,
+    platformShift
+};
 
-template <>
-struct RawValues<InformationLane> {
+template <> struct RawValues<InformationLane> {
     static constexpr std::array<QStringView, 6> names{u"openSourceGrowth", u"productRadar", u"opportunity",
                                                       u"workflow",         u"founderStory", u"platformShift"};
 };

@@ -10,7 +10,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // One editorial card. A later version of the same signal keeps `id` and carries a later `observedAt`.

@@ -7,8 +7,7 @@
 // Whether a signal is new or an update of something already reported. `new` is a keyword, hence new_.
 enum class InformationSignalKind { new_, update };
 
-template <>
-struct RawValues<InformationSignalKind> {
+template <> struct RawValues<InformationSignalKind> {
     static constexpr std::array<QStringView, 2> names{u"new", u"update"};
 };
 

@@ -10,7 +10,8 @@ struct InformationSupportingEvidence {
     QString observationRef;
     QString changeRef;
 
-    friend bool operator==(const InformationSupportingEvidence&, const InformationSupportingEvidence&) = default;
+    friend bool operator==(const InformationSupportingEvidence&,
+                           const InformationSupportingEvidence&) = default;
 };
 
 inline size_t qHash(const InformationSupportingEvidence& evidence, size_t seed = 0) noexcept {

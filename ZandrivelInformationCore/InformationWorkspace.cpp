@@ -6,21 +6,20 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
-
 #include <utility>
 
 InformationWorkspace::InformationWorkspace(qint64 version, QMap<QString, SavedInformation> saved,
                                            QStringList following, QStringList hidden,
                                            QList<InformationLane> reducedLanes,
-                                           QList<CustomInformationSource> customSources, QStringList seenTargets)
+                                           QList<CustomInformationSource> customSources,
+                                           QStringList seenTargets)
     : version(version), saved(std::move(saved)), following(std::move(following)), hidden(std::move(hidden)),
       reducedLanes(std::move(reducedLanes)), customSources(std::move(customSources)),
       seenTargets(std::move(seenTargets)) {
     normalize();
 }
 
-template <typename T>
-QList<T> InformationWorkspace::unique(const QList<T>& list) {
+template <typename T> QList<T> InformationWorkspace::unique(const QList<T>& list) {
     QList<T> kept;
     kept.reserve(list.size());
     QSet<T> seen;
@@ -86,11 +85,12 @@ QString uuidText(const QUuid& id) {
 QJsonObject InformationWorkspace::toJson() const {
     QJsonObject savedObject;
     for (auto entry = saved.cbegin(); entry != saved.cend(); ++entry) {
-        savedObject.insert(entry.key(), QJsonObject{
-                                            {QStringLiteral("savedAt"), WorkspaceDateCoding::encode(entry->savedAt)},
-                                            {QStringLiteral("saveReason"), entry->saveReason},
-                                            {QStringLiteral("note"), entry->note},
-                                        });
+        savedObject.insert(entry.key(),
+                           QJsonObject{
+                               {QStringLiteral("savedAt"), WorkspaceDateCoding::encode(entry->savedAt)},
+                               {QStringLiteral("saveReason"), entry->saveReason},
+                               {QStringLiteral("note"), entry->note},
+                           });
     }
     QJsonArray lanes;
     for (const InformationLane lane : reducedLanes)
@@ -118,8 +118,7 @@ namespace {
 
 using Decoded = Result<InformationWorkspace, QString>;
 
-template <typename T>
-using Field = Result<T, QString>;
+template <typename T> using Field = Result<T, QString>;
 
 Failure<QString> failure(const QString& path, const QString& reason) {
     return Failure{path + QStringLiteral(": ") + reason};
@@ -290,6 +289,6 @@ Decoded InformationWorkspace::fromJson(const QJsonValue& json) {
     const Field<QStringList> seen = textList(top, QStringLiteral("seenTargets"));
     if (!seen)
         return Failure{seen.error()};
-    return InformationWorkspace(version.value(), saved.value(), following.value(), hidden.value(), lanes.value(),
-                                sources.value(), seen.value());
+    return InformationWorkspace(version.value(), saved.value(), following.value(), hidden.value(),
+                                lanes.value(), sources.value(), seen.value());
 }

@@ -51,6 +51,5 @@ public:
     friend bool operator==(const InformationWorkspace&, const InformationWorkspace&) = default;
 
 private:
-    template <typename T>
-    static QList<T> unique(const QList<T>& list);
+    template <typename T> static QList<T> unique(const QList<T>& list);
 };

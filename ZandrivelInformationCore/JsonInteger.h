@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonValue>
-
 #include <optional>
 
 // A JSON number that is a whole number fitting 64 bits; nothing for a fraction, an overflow or another type.

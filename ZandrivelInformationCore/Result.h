@@ -4,16 +4,11 @@
 #include <variant>
 
 // The error side of a Result, spelled out at the return site: `return Failure{error};`.
-template <typename E>
-struct Failure {
-    E error;
-};
-template <typename E>
-Failure(E) -> Failure<E>;
+template <typename E> struct Failure { E error; };
+template <typename E> Failure(E) -> Failure<E>;
 
 // A value or an error. The core reports every failure through this instead of exceptions.
-template <typename T, typename E>
-class [[nodiscard]] Result {
+template <typename T, typename E> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
     template <typename F>
@@ -39,5 +34,4 @@ struct Done {
     friend bool operator==(Done, Done) = default;
 };
 
-template <typename E>
-using Status = Result<Done, E>;
+template <typename E> using Status = Result<Done, E>;

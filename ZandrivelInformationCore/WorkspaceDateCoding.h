@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 
 // Dates of the workspace file: ISO-8601 internet date-time, written in UTC with whole seconds.

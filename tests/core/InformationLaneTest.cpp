@@ -1,6 +1,7 @@
+#include "InformationLane.h"
+
 #include "InformationEvidenceClass.h"
 #include "InformationFollowUpdateMode.h"
-#include "InformationLane.h"
 #include "InformationSignalKind.h"
 
 #include <QTest>
@@ -11,9 +12,9 @@ class InformationLaneTest : public QObject {
 private Q_SLOTS:
     void allCasesInDeclarationOrder() {
         const auto lanes = allCases<InformationLane>();
-        const std::array<InformationLane, 6> expected{InformationLane::openSourceGrowth, InformationLane::productRadar,
-                                                      InformationLane::opportunity,      InformationLane::workflow,
-                                                      InformationLane::founderStory,     InformationLane::platformShift};
+        const std::array<InformationLane, 6> expected{
+            InformationLane::openSourceGrowth, InformationLane::productRadar, InformationLane::opportunity,
+            InformationLane::workflow,         InformationLane::founderStory, InformationLane::platformShift};
         QCOMPARE(lanes, expected);
         QCOMPARE(displayName(InformationLane::workflow), QStringLiteral("工作流与方法"));
         QCOMPARE(displayName(InformationLane::workflow).size(), 6);
@@ -42,7 +43,8 @@ private Q_SLOTS:
             QCOMPARE(fromRawValue<InformationLane>(rawValue(lane)), lane);
         QCOMPARE(rawValue(InformationSignalKind::new_), QStringLiteral("new"));
         QCOMPARE(fromRawValue<InformationSignalKind>(u"Update"), std::nullopt);
-        QCOMPARE(rawValue(InformationEvidenceClass::creatorSelfReport), QStringLiteral("creator-self-report"));
+        QCOMPARE(rawValue(InformationEvidenceClass::creatorSelfReport),
+                 QStringLiteral("creator-self-report"));
         QCOMPARE(fromRawValue<InformationFollowUpdateMode>(u"snapshot-baseline"),
                  InformationFollowUpdateMode::snapshotBaseline);
     }
