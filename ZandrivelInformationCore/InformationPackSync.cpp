@@ -1,0 +1,396 @@
+#include "InformationPackSync.h"
+
+#include "InformationEvidenceClass.h"
+#include "InformationFollowUpdateMode.h"
+#include "InformationLane.h"
+#include "InformationSignalKind.h"
+#include "JsonInteger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <type_traits>
+
+using namespace Qt::StringLiterals;
+
+namespace InformationPackSync {
+
+const QUrl& siteOrigin() {
+    static const QUrl origin(QStringLiteral(ZANDRIVEL_SITE_ORIGIN));
+    Q_ASSERT(origin.isValid() && origin.scheme() == u"https");
+    return origin;
+}
+
+const QUrl& productionURL() {
+    static const QUrl url = [] {
+        QUrl pack = siteOrigin();
+        pack.setPath(QStringLiteral("/information-pack.json"));
+        return pack;
+    }();
+    return url;
+}
+
+namespace {
+
+// UTF-16 order differs from code point order only above the surrogates: move U+E000..U+FFFF below them.
+char32_t codePointOrderKey(char16_t unit) {
+    if (unit >= 0xE000)
+        return unit - 0x800;
+    if (unit >= 0xD800)
+        return unit + 0x2000;
+    return unit;
+}
+
+bool sortsBefore(QStringView left, QStringView right) {
+    const qsizetype common = std::min(left.size(), right.size());
+    for (qsizetype index = 0; index < common; ++index) {
+        const char16_t a = left[index].unicode();
+        const char16_t b = right[index].unicode();
+        if (a != b)
+            return codePointOrderKey(a) < codePointOrderKey(b);
+    }
+    return left.size() < right.size();
+}
+
+} // namespace
+
+bool Snapshot::isNewer(QStringView other) const {
+    return sortsBefore(other, asOf);
+}
+
+namespace {
+
+struct LocalizedText {
+    std::optional<QString> zh;
+    std::optional<QString> en;
+
+    QString chosen() const { return zh ? *zh : en ? *en : QString(); }
+};
+
+// Reads the fields of one document object. A missing or null required key, or a value of the wrong JSON
+// type, marks the object failed; the caller drops what was read then. Optional keys read missing and null
+// alike as absent.
+class ObjectReader {
+public:
+    explicit ObjectReader(const QJsonObject& object) : m_object(object) {}
+
+    bool failed() const { return m_failed; }
+    void fail() { m_failed = true; }
+
+    QString requiredText(QLatin1StringView key) { return text(required(key)).value_or(QString()); }
+    std::optional<QString> optionalText(QLatin1StringView key) {
+        const QJsonValue value = m_object.value(key);
+        return isAbsent(value) ? std::nullopt : text(value);
+    }
+
+    qint64 requiredInteger(QLatin1StringView key) {
+        const std::optional<qint64> integer = jsonInteger(required(key));
+        if (!integer)
+            fail();
+        return integer.value_or(0);
+    }
+
+    QJsonObject requiredObject(QLatin1StringView key) { return object(required(key)); }
+    std::optional<QJsonObject> optionalObject(QLatin1StringView key) {
+        const QJsonValue value = m_object.value(key);
+        if (isAbsent(value))
+            return std::nullopt;
+        return object(value);
+    }
+
+    QJsonArray requiredArray(QLatin1StringView key) { return array(required(key)); }
+    // Absent reads as an empty array.
+    QJsonArray optionalArray(QLatin1StringView key) {
+        const QJsonValue value = m_object.value(key);
+        return isAbsent(value) ? QJsonArray() : array(value);
+    }
+
+    LocalizedText requiredLocalized(QLatin1StringView key);
+    std::optional<LocalizedText> optionalLocalized(QLatin1StringView key);
+    QString optionalChosenText(QLatin1StringView key) {
+        const std::optional<LocalizedText> localized = optionalLocalized(key);
+        return localized ? localized->chosen() : QString();
+    }
+
+private:
+    static bool isAbsent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+
+    QJsonValue required(QLatin1StringView key) {
+        QJsonValue value = m_object.value(key);
+        if (isAbsent(value))
+            fail();
+        return value;
+    }
+    std::optional<QString> text(const QJsonValue& value) {
+        if (!value.isString()) {
+            fail();
+            return std::nullopt;
+        }
+        return value.toString();
+    }
+    QJsonObject object(const QJsonValue& value) {
+        if (!value.isObject())
+            fail();
+        return value.toObject();
+    }
+    QJsonArray array(const QJsonValue& value) {
+        if (!value.isArray())
+            fail();
+        return value.toArray();
+    }
+
+    const QJsonObject& m_object;
+    bool m_failed = false;
+};
+
+std::optional<LocalizedText> readLocalized(const QJsonObject& object) {
+    ObjectReader reader(object);
+    LocalizedText localized{reader.optionalText("zh"_L1), reader.optionalText("en"_L1)};
+    if (reader.failed())
+        return std::nullopt;
+    return localized;
+}
+
+LocalizedText ObjectReader::requiredLocalized(QLatin1StringView key) {
+    const QJsonObject value = requiredObject(key);
+    if (failed())
+        return {};
+    const std::optional<LocalizedText> localized = readLocalized(value);
+    if (!localized)
+        fail();
+    return localized.value_or(LocalizedText{});
+}
+
+std::optional<LocalizedText> ObjectReader::optionalLocalized(QLatin1StringView key) {
+    const std::optional<QJsonObject> value = optionalObject(key);
+    if (!value || failed())
+        return std::nullopt;
+    const std::optional<LocalizedText> localized = readLocalized(*value);
+    if (!localized)
+        fail();
+    return localized;
+}
+
+// Maps every element of an array of objects; nothing when one element is not an object or does not read.
+template <typename Read>
+auto readObjectList(const QJsonArray& array, Read read)
+    -> std::optional<QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type>> {
+    QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type> list;
+    list.reserve(array.size());
+    for (const auto& element : array) {
+        if (!element.isObject())
+            return std::nullopt;
+        auto item = read(element.toObject());
+        if (!item)
+            return std::nullopt;
+        list.append(std::move(*item));
+    }
+    return list;
+}
+
+std::optional<InformationRelatedSource> readRelatedSource(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationRelatedSource source{reader.optionalChosenText("label"_L1), reader.requiredText("url"_L1)};
+    if (reader.failed())
+        return std::nullopt;
+    return source;
+}
+
+std::optional<InformationTimelineEvent> readTimelineEvent(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationTimelineEvent event;
+    event.dateLabel = reader.optionalChosenText("date"_L1);
+    event.date = reader.requiredText("datetime"_L1);
+    event.summary = reader.optionalChosenText("summary"_L1);
+    event.source = reader.optionalChosenText("source"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    return event;
+}
+
+InformationFollowUpdateMode updateModeFromText(QStringView text) {
+    if (text == u"verified-change")
+        return InformationFollowUpdateMode::verifiedChange;
+    if (text == u"editorial-watch")
+        return InformationFollowUpdateMode::editorialWatch;
+    return InformationFollowUpdateMode::snapshotBaseline;
+}
+
+std::optional<InformationFollowTarget> readFollowTarget(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationFollowTarget target;
+    target.id = reader.requiredText("id"_L1);
+    target.label = reader.optionalChosenText("label"_L1);
+    target.scope = reader.optionalChosenText("scope"_L1);
+    target.url = reader.requiredText("url"_L1);
+    target.updateMode = updateModeFromText(reader.requiredText("updateMode"_L1));
+    target.discoveryRef = reader.optionalText("discoveryRef"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    return target;
+}
+
+std::optional<InformationSupportingEvidence> readSupportingEvidence(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationSupportingEvidence evidence;
+    evidence.role = reader.requiredText("role"_L1) == u"business-fact"
+                        ? InformationSupportingEvidenceRole::businessFact
+                        : InformationSupportingEvidenceRole::productFact;
+    evidence.observationRef = reader.requiredText("observationRef"_L1);
+    evidence.changeRef = reader.requiredText("changeRef"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    return evidence;
+}
+
+std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationIngestion ingestion;
+    reader.requiredText("mode"_L1); // checked, but every ingestion is editorial
+    ingestion.mode = InformationIngestionMode::editorial;
+    ingestion.adapter = reader.requiredText("adapter"_L1);
+    ingestion.evidenceClass = fromRawValue<InformationEvidenceClass>(reader.requiredText("evidenceClass"_L1))
+                                  .value_or(InformationEvidenceClass::creatorSelfReport);
+    ingestion.observationRef = reader.optionalText("observationRef"_L1);
+    ingestion.changeRef = reader.optionalText("changeRef"_L1);
+    const QJsonArray evidence = reader.optionalArray("supportingEvidence"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    auto supportingEvidence = readObjectList(evidence, readSupportingEvidence);
+    if (!supportingEvidence)
+        return std::nullopt;
+    ingestion.supportingEvidence = std::move(*supportingEvidence);
+    return ingestion;
+}
+
+// Only the zh text counts; an object with en alone leaves the field absent.
+std::optional<QString> chineseOnly(const std::optional<LocalizedText>& localized) {
+    return localized ? localized->zh : std::nullopt;
+}
+
+std::optional<InformationSignal> readSignal(const QJsonObject& object) {
+    ObjectReader reader(object);
+    InformationSignal signal;
+    signal.id = reader.requiredText("id"_L1);
+    signal.kind = reader.requiredText("state"_L1) == u"update" ? InformationSignalKind::update
+                                                               : InformationSignalKind::new_;
+    signal.lane = fromRawValue<InformationLane>(reader.requiredText("lane"_L1))
+                      .value_or(InformationLane::platformShift);
+    signal.publishedAt = reader.optionalText("publishedAt"_L1);
+    signal.observedAt = reader.requiredText("observedAt"_L1);
+    signal.originalURL = reader.requiredText("originalUrl"_L1);
+    const QJsonArray relatedSources = reader.optionalArray("relatedSources"_L1);
+    signal.source = reader.optionalChosenText("source"_L1);
+    signal.title = reader.requiredLocalized("title"_L1).chosen();
+    signal.summary = reader.optionalChosenText("summary"_L1);
+    signal.updateSummary = chineseOnly(reader.optionalLocalized("updateSummary"_L1));
+    signal.digest = chineseOnly(reader.optionalLocalized("digest"_L1));
+    signal.why = reader.requiredLocalized("why"_L1).chosen();
+    signal.caveat = reader.requiredLocalized("caveat"_L1).chosen();
+    const QJsonArray timeline = reader.requiredArray("timeline"_L1);
+    const QJsonObject followTarget = reader.requiredObject("followTarget"_L1);
+    const QJsonObject ingestion = reader.requiredObject("ingestion"_L1);
+    if (reader.failed())
+        return std::nullopt;
+
+    auto related = readObjectList(relatedSources, readRelatedSource);
+    auto events = related ? readObjectList(timeline, readTimelineEvent) : std::nullopt;
+    auto target = events ? readFollowTarget(followTarget) : std::nullopt;
+    auto collected = target ? readIngestion(ingestion) : std::nullopt;
+    if (!collected)
+        return std::nullopt;
+    signal.relatedSources = std::move(*related);
+    signal.timeline = std::move(*events);
+    signal.followTarget = std::move(*target);
+    signal.ingestion = std::move(*collected);
+    return signal;
+}
+
+std::optional<QStringList> readTextList(const QJsonArray& array) {
+    QStringList texts;
+    texts.reserve(array.size());
+    for (const auto& element : array) {
+        if (!element.isString())
+            return std::nullopt;
+        texts.append(element.toString());
+    }
+    return texts;
+}
+
+std::optional<SelectionDay> readSelectionDay(const QJsonObject& object) {
+    ObjectReader reader(object);
+    SelectionDay day;
+    day.date = reader.requiredText("date"_L1);
+    const QJsonArray focusSignalIds = reader.requiredArray("focusSignalIds"_L1);
+    day.totalShown = reader.requiredInteger("totalShown"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    std::optional<QStringList> ids = readTextList(focusSignalIds);
+    if (!ids)
+        return std::nullopt;
+    day.focusSignalIds = std::move(*ids);
+    return day;
+}
+
+std::optional<QJsonObject> decodeObject(const QByteArray& data) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+// The whole document is read before the schema id is looked at: a fault anywhere wins over a wrong id.
+std::optional<Snapshot> readPack(const QJsonObject& object) {
+    ObjectReader reader(object);
+    Snapshot snapshot;
+    snapshot.schemaVersion = reader.requiredText("schemaVersion"_L1);
+    snapshot.asOf = reader.requiredText("asOf"_L1);
+    snapshot.checkedEntryCount = reader.requiredInteger("checkedEntryCount"_L1);
+    const QJsonArray signals = reader.requiredArray("signals"_L1);
+    const QJsonArray selectionHistory = reader.optionalArray("selectionHistory"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    auto mappedSignals = readObjectList(signals, readSignal);
+    auto days = mappedSignals ? readObjectList(selectionHistory, readSelectionDay) : std::nullopt;
+    if (!days)
+        return std::nullopt;
+    snapshot.signals = std::move(*mappedSignals);
+    snapshot.selectionDays = std::move(*days);
+    return snapshot;
+}
+
+} // namespace
+
+Result<Snapshot, SyncError> parse(const QByteArray& data) {
+    if (data.size() > maximumPackBytes)
+        return Failure{SyncError::tooLarge(data.size())};
+    const std::optional<QJsonObject> object = decodeObject(data);
+    if (!object)
+        return Failure{SyncError::malformed()};
+    std::optional<Snapshot> snapshot = readPack(*object);
+    if (!snapshot)
+        return Failure{SyncError::malformed()};
+    if (snapshot->schemaVersion != expectedSchemaVersion)
+        return Failure{SyncError::unsupportedSchema(snapshot->schemaVersion)};
+    if (snapshot->signals.isEmpty())
+        return Failure{SyncError::emptyPack()};
+    return std::move(*snapshot);
+}
+
+std::optional<QList<InformationSignal>> parseRetiredSignals(const QByteArray& data) {
+    const std::optional<QJsonObject> object = decodeObject(data);
+    if (!object)
+        return std::nullopt;
+    ObjectReader reader(*object);
+    reader.optionalText("schemaVersion"_L1); // read for its type only
+    const QJsonArray signals = reader.requiredArray("signals"_L1);
+    if (reader.failed())
+        return std::nullopt;
+    return readObjectList(signals, readSignal);
+}
+
+} // namespace InformationPackSync
