@@ -1,0 +1,324 @@
+#include "InformationProjection.h"
+
+#include "CivilCalendar.h"
+#include "PlainTextOrder.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+
+namespace InformationProjection {
+
+namespace {
+
+using CivilCalendar::daysFromCivil;
+using CivilCalendar::floorDivide;
+using CivilCalendar::floorModulo;
+using CivilCalendar::millisecondsPerDay;
+
+constexpr qint64 beijingOffsetMilliseconds = 28'800'000;
+
+// Whole milliseconds of a second count, truncated toward zero.
+qint64 truncatedMilliseconds(double seconds) {
+    return static_cast<qint64>(seconds * 1000.0);
+}
+
+// The date-time with a three-digit fraction (cut, not rounded), so Qt's parser reads what we mean.
+std::optional<QDateTime> parseShaped(const QRegularExpressionMatch& match) {
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString fraction = (match.captured(2) + QStringLiteral("000")).left(3);
+    QString zone = match.captured(3);
+    if (zone == u"z")
+        zone = QStringLiteral("Z");
+    const QString normalized = match.captured(1) + u'.' + fraction + zone;
+    const QDateTime date = QDateTime::fromString(normalized, Qt::ISODateWithMs);
+    if (!date.isValid())
+        return std::nullopt;
+    return date.toUTC();
+}
+
+// Qt's ISO parser also takes fractions, a space for "T" and short offsets; these shapes keep the two
+// fallbacks to the internet date-time form, one without and one with a fraction.
+const QRegularExpression& internetDateTimeShape() {
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})()([Zz]|[+-]\d{2}:\d{2})$)"));
+    return shape;
+}
+const QRegularExpression& fractionalDateTimeShape() {
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})\.(\d+)([Zz]|[+-]\d{2}:\d{2})$)"));
+    return shape;
+}
+
+std::optional<qint64> millisecondsOf(QStringView text) {
+    if (const std::optional<double> seconds = fastISOSeconds(text))
+        return truncatedMilliseconds(*seconds);
+    if (const std::optional<QDateTime> date = parseInternetDateTime(text))
+        return date->toMSecsSinceEpoch();
+    if (const std::optional<QDateTime> date = parseFractionalDateTime(text))
+        return date->toMSecsSinceEpoch();
+    return std::nullopt;
+}
+
+using SignalRefs = QList<const InformationSignal*>;
+
+QList<InformationSignal> copies(const SignalRefs& refs) {
+    QList<InformationSignal> result;
+    result.reserve(refs.size());
+    for (const InformationSignal* signal : refs)
+        result.append(*signal);
+    return result;
+}
+
+SignalRefs visible(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
+    const QSet<QString> hidden(workspace.hidden.cbegin(), workspace.hidden.cend());
+    const QSet<InformationLane> reduced(workspace.reducedLanes.cbegin(), workspace.reducedLanes.cend());
+    const bool hidesVersions =
+        std::any_of(hidden.cbegin(), hidden.cend(), [](const QString& key) { return key.contains(u'@'); });
+    SignalRefs shown;
+    SignalRefs moved;
+    for (const InformationSignal& signal : signals) {
+        if (hidden.contains(signal.id) || (hidesVersions && hidden.contains(versionKey(signal))))
+            continue;
+        (reduced.contains(signal.lane) ? moved : shown).append(&signal);
+    }
+    shown.append(moved);
+    return shown;
+}
+
+// The day of the previous selection: the greatest date below the as-of Beijing day, the first on ties.
+QSet<QString> previousFocus(const QList<SelectionDay>& history, const QString& asOfDay) {
+    const SelectionDay* previous = nullptr;
+    for (const SelectionDay& day : history) {
+        if (!PlainTextOrder::less(day.date, asOfDay))
+            continue;
+        if (!previous || PlainTextOrder::less(previous->date, day.date))
+            previous = &day;
+    }
+    if (!previous)
+        return {};
+    return QSet<QString>(previous->focusSignalIds.cbegin(), previous->focusSignalIds.cend());
+}
+
+SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
+                     const QList<SelectionDay>& history) {
+    if (limit < 1)
+        return {};
+    SignalRefs updates;
+    SignalRefs news;
+    for (const InformationSignal* signal : shown)
+        (signal->kind == InformationSignalKind::update ? updates : news).append(signal);
+
+    const std::optional<qint64> asOfMilliseconds = isoMilliseconds(asOf);
+    if (!asOfMilliseconds) {
+        SignalRefs plain = updates + news;
+        return plain.mid(0, std::min<qsizetype>(limit, plain.size()));
+    }
+
+    const qint64 cutoff = *asOfMilliseconds - millisecondsPerDay;
+    SignalRefs recent;
+    SignalRefs older;
+    for (const InformationSignal* signal : std::as_const(news)) {
+        const qint64 observed = millisecondsOf(signal->observedAt).value_or(0);
+        (observed >= cutoff ? recent : older).append(signal);
+    }
+    // Older news take turns at the head, one step per UTC day; days before 1970 count down (floored).
+    if (older.size() > 1) {
+        const qsizetype turn = floorModulo(floorDivide(*asOfMilliseconds, millisecondsPerDay), older.size());
+        std::rotate(older.begin(), older.begin() + turn, older.end());
+    }
+
+    const SignalRefs candidates = recent + updates + older;
+    const QSet<QString> skip = previousFocus(history, beijingDay(*asOfMilliseconds));
+    SignalRefs selected;
+    QSet<QString> selectedIds;
+    for (const InformationSignal* signal : candidates) {
+        if (selected.size() >= limit)
+            break;
+        if (!skip.contains(signal->id)) {
+            selected.append(signal);
+            selectedIds.insert(signal->id);
+        }
+    }
+    for (const InformationSignal* signal : candidates) {
+        if (selected.size() >= limit)
+            break;
+        if (!selectedIds.contains(signal->id)) {
+            selected.append(signal);
+            selectedIds.insert(signal->id);
+        }
+    }
+    return selected;
+}
+
+// The newest version per thread among the signals whose thread `wanted` accepts; first on equal times.
+template <typename Wanted>
+QHash<QString, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
+                                                        Wanted wanted) {
+    QHash<QString, const InformationSignal*> latest;
+    for (const InformationSignal& signal : signals) {
+        const QString& thread = signal.followTarget.id;
+        if (!wanted(thread))
+            continue;
+        auto found = latest.find(thread);
+        if (found == latest.end())
+            latest.insert(thread, &signal);
+        else if (PlainTextOrder::less((*found)->observedAt, signal.observedAt))
+            *found = &signal;
+    }
+    return latest;
+}
+
+} // namespace
+
+QString versionKey(const InformationSignal& signal) {
+    return signal.id + u'@' + signal.observedAt;
+}
+
+QList<InformationSignal> today(const QList<InformationSignal>& signals,
+                               const InformationWorkspace& workspace) {
+    return copies(visible(signals, workspace));
+}
+
+QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
+                                      const InformationWorkspace& workspace, int limit, QStringView asOf,
+                                      const QList<SelectionDay>& history) {
+    if (limit < 1)
+        return {};
+    return copies(focusRefs(visible(signals, workspace), limit, asOf, history));
+}
+
+// A list that repeats an id has no single signal for a kept entry: every signal carrying the id brings
+// its thread in (input order), so no kept thread is dropped and none is listed twice.
+QList<InformationSignal> kept(const QList<InformationSignal>& signals,
+                              const InformationWorkspace& workspace) {
+    QHash<QString, SignalRefs> byId;
+    byId.reserve(signals.size());
+    for (const InformationSignal& signal : signals)
+        byId[signal.id].append(&signal);
+    const auto latest = latestByThread(signals, [](const QString&) { return true; });
+    const QSet<QString> followed(workspace.following.cbegin(), workspace.following.cend());
+
+    using Entry = std::pair<QString, QDateTime>;
+    QList<Entry> entries;
+    entries.reserve(workspace.saved.size());
+    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry)
+        entries.append({entry.key(), entry.value().savedAt});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
+        if (left.second != right.second)
+            return left.second > right.second;
+        return PlainTextOrder::less(left.first, right.first);
+    });
+
+    QSet<QString> emitted;
+    SignalRefs result;
+    const auto add = [&](const InformationSignal* signal) {
+        if (emitted.contains(signal->followTarget.id))
+            return;
+        emitted.insert(signal->followTarget.id);
+        result.append(signal);
+    };
+    for (const Entry& entry : std::as_const(entries)) {
+        const auto found = byId.constFind(entry.first);
+        if (found == byId.cend())
+            continue;
+        for (const InformationSignal* saved : *found) {
+            const QString& thread = saved->followTarget.id;
+            add(followed.contains(thread) ? latest.value(thread, saved) : saved);
+        }
+    }
+    for (const QString& thread : workspace.following) {
+        if (const InformationSignal* signal = latest.value(thread))
+            add(signal);
+    }
+    return copies(result);
+}
+
+QList<InformationSignal> following(const QList<InformationSignal>& signals,
+                                   const InformationWorkspace& workspace) {
+    const QSet<QString> targets(workspace.following.cbegin(), workspace.following.cend());
+    const auto latest =
+        latestByThread(signals, [&](const QString& thread) { return targets.contains(thread); });
+    SignalRefs result;
+    for (const QString& thread : workspace.following) {
+        if (const InformationSignal* signal = latest.value(thread))
+            result.append(signal);
+    }
+    return copies(result);
+}
+
+// Only ASCII can pass the checks below, so UTF-16 positions here are the UTF-8 byte positions.
+std::optional<double> fastISOSeconds(QStringView text) {
+    const qsizetype n = text.size();
+    if (n < 20)
+        return std::nullopt;
+    const auto at = [&](qsizetype index) { return text[index].unicode(); };
+    if (at(4) != u'-' || at(7) != u'-' || (at(10) != u'T' && at(10) != u't') || at(13) != u':' ||
+        at(16) != u':' || at(n - 1) != u'Z')
+        return std::nullopt;
+    const auto digits = [&](qsizetype start, qsizetype count) -> std::optional<int> {
+        int value = 0;
+        for (qsizetype index = start; index < start + count; ++index) {
+            const char16_t unit = at(index);
+            if (unit < u'0' || unit > u'9')
+                return std::nullopt;
+            value = value * 10 + (unit - u'0');
+        }
+        return value;
+    };
+    const auto year = digits(0, 4);
+    const auto month = digits(5, 2);
+    const auto day = digits(8, 2);
+    const auto hour = digits(11, 2);
+    const auto minute = digits(14, 2);
+    const auto second = digits(17, 2);
+    if (!year || !month || !day || !hour || !minute || !second)
+        return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60)
+        return std::nullopt;
+
+    double fraction = 0;
+    if (n > 20) {
+        if (at(19) != u'.' || n < 22)
+            return std::nullopt;
+        double weight = 0.1;
+        for (qsizetype index = 20; index < n - 1; ++index) {
+            const char16_t unit = at(index);
+            if (unit < u'0' || unit > u'9')
+                return std::nullopt;
+            fraction += (unit - u'0') * weight;
+            weight = index == 20 ? 0.01 : weight / 10;
+        }
+    }
+    const qint64 days = daysFromCivil(*year, *month, *day);
+    const qint64 secondsOfDay = qint64(*hour) * 3600 + qint64(*minute) * 60 + *second;
+    return fraction + static_cast<double>(days * 86400 + secondsOfDay);
+}
+
+std::optional<QDateTime> parseInternetDateTime(QStringView text) {
+    return parseShaped(internetDateTimeShape().match(text));
+}
+
+std::optional<QDateTime> parseFractionalDateTime(QStringView text) {
+    return parseShaped(fractionalDateTimeShape().match(text));
+}
+
+std::optional<QDateTime> parseISODate(QStringView text) {
+    if (const std::optional<double> seconds = fastISOSeconds(text))
+        return QDateTime::fromMSecsSinceEpoch(truncatedMilliseconds(*seconds), Qt::UTC);
+    if (std::optional<QDateTime> date = parseInternetDateTime(text))
+        return date;
+    return parseFractionalDateTime(text);
+}
+
+std::optional<qint64> isoMilliseconds(QStringView text) {
+    return millisecondsOf(text);
+}
+
+QString beijingDay(qint64 milliseconds) {
+    return CivilCalendar::dayText(floorDivide(milliseconds + beijingOffsetMilliseconds, millisecondsPerDay));
+}
+
+} // namespace InformationProjection

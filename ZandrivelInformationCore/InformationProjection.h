@@ -1,0 +1,67 @@
+#pragma once
+
+#include "InformationSignal.h"
+#include "InformationWorkspace.h"
+#include "SelectionDay.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The lists the workbench shows, computed from the current signals and the user's workspace, and the
+// instant parsing they rest on. Pure functions: nothing here changes its arguments or keeps state.
+namespace InformationProjection {
+
+// The size of the focus list.
+inline constexpr int defaultFocusLimit = 3;
+
+// Names one version of a signal: its id, "@", its observedAt, joined as they are.
+QString versionKey(const InformationSignal& signal);
+
+// The visible signals: hidden ids and hidden versions left out, reduced lanes moved after the rest,
+// input order kept within each group.
+QList<InformationSignal> today(const QList<InformationSignal>& signals,
+                               const InformationWorkspace& workspace);
+
+// At most `limit` focus signals: recent news, then updates, then older news rotated by the as-of UTC day;
+// the focus of the previous Beijing day in `history` is skipped unless there are not enough others.
+QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
+                                      const InformationWorkspace& workspace, int limit, QStringView asOf,
+                                      const QList<SelectionDay>& history);
+
+// The visible signals without the focus list (computed against the built-in selection history).
+QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
+                                        const InformationWorkspace& workspace, int limit, QStringView asOf);
+
+// One card per kept or followed thread: kept threads newest keeping first (a followed one shown by its
+// newest version), then followed threads no kept entry brought in, in following order.
+QList<InformationSignal> kept(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
+
+// The newest version of each followed thread, in following order.
+QList<InformationSignal> following(const QList<InformationSignal>& signals,
+                                   const InformationWorkspace& workspace);
+
+// --- Instant parsing helpers, used by the projections, the verified-ago label and their tests. ---
+
+// The hand-written UTC fast path: "yyyy-MM-ddThh:mm:ss[.f...]Z" (T or t, Z upper case only) to seconds
+// since 1970, fraction included. Day and second are range-checked, not checked against the month, so an
+// overflowing day or second 60 rolls over. Nothing for any other shape.
+std::optional<double> fastISOSeconds(QStringView text);
+
+// Fallback for internet date-time text without fractional seconds, "Z" or a numeric offset.
+std::optional<QDateTime> parseInternetDateTime(QStringView text);
+// Fallback for internet date-time text with fractional seconds (at least one digit), "Z" or an offset.
+std::optional<QDateTime> parseFractionalDateTime(QStringView text);
+
+// The fast path, then the two fallbacks in that order. The result is in UTC, whole milliseconds.
+std::optional<QDateTime> parseISODate(QStringView text);
+
+// Whole milliseconds since 1970 (truncated toward zero) of an instant text.
+std::optional<qint64> isoMilliseconds(QStringView text);
+
+// The calendar day at UTC+8 (a fixed offset, not a named zone) of an instant, as "yyyy-MM-dd".
+QString beijingDay(qint64 milliseconds);
+
+} // namespace InformationProjection
