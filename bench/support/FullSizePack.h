@@ -1,0 +1,18 @@
+#pragma once
+
+#include "InformationPackSync.h"
+
+#include <QByteArray>
+
+// A content pack as large as a sync accepts, the same bytes on every run and machine: several hundred
+// signals with Chinese and English texts, timelines, related sources, supporting evidence, threads with
+// several versions, and a selection history of many days. For benchmarks only.
+namespace FullSizePack {
+
+// The document: compact JSON, just under InformationPackSync::maximumPackBytes. Built once, then shared.
+const QByteArray& bytes();
+
+// The same document, parsed.
+const InformationPackSync::Snapshot& snapshot();
+
+} // namespace FullSizePack
