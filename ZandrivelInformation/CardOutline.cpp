@@ -1,0 +1,56 @@
+#include "CardOutline.h"
+
+#include "ContinuousShape.h"
+#include "InformationTheme.h"
+
+#include <QChildEvent>
+#include <QEvent>
+
+CardOutline* CardOutline::apply(QWidget* target, qreal cornerRadius, qreal opacity) {
+    return new CardOutline(target, cornerRadius, opacity);
+}
+
+CardOutline::CardOutline(QWidget* target, qreal cornerRadius, qreal opacity)
+    : QWidget(target), m_cornerRadius(cornerRadius), m_opacity(opacity) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(target->rect());
+    target->installEventFilter(this);
+    raise();
+    show();
+}
+
+void CardOutline::paint(QPainter& painter, const QRectF& bounds, qreal cornerRadius, qreal opacity,
+                        const QPalette& palette) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF rim = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.strokePath(
+        ContinuousShape::roundedRect(rim, cornerRadius - 0.5),
+        QPen(InformationTheme::withOpacity(InformationTheme::secondary(palette), opacity), 1.0));
+    painter.restore();
+}
+
+bool CardOutline::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            setGeometry(parentWidget()->rect());
+            break;
+        case QEvent::ChildAdded:
+            // Children added later would cover the line; stay on top of them.
+            if (static_cast<QChildEvent*>(event)->child() != this)
+                raise();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CardOutline::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint(painter, rect(), m_cornerRadius, m_opacity, palette());
+}

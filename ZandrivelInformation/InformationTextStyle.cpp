@@ -1,0 +1,55 @@
+#include "InformationTextStyle.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace InformationTextStyle {
+
+namespace {
+
+QFont sized(QFont font, qreal size, QFont::Weight weight) {
+    font.setPixelSize(int(std::lround(size)));
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+QFont system(qreal size, QFont::Weight weight) {
+    return sized(QGuiApplication::font(), size, weight);
+}
+
+QFont rounded(qreal size, QFont::Weight weight) {
+    return system(size, weight);
+}
+
+QFont monospaced(qreal size, QFont::Weight weight) {
+    return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), size, weight);
+}
+
+QFont body() {
+    return system(13);
+}
+
+QFont headline() {
+    return system(13, QFont::DemiBold);
+}
+
+QFont subheadline() {
+    return system(11);
+}
+
+QFont caption() {
+    return system(10);
+}
+
+QFont title() {
+    return system(22);
+}
+
+QFont title2() {
+    return system(17);
+}
+
+} // namespace InformationTextStyle

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+
+// The window's text styles. Sizes are in the same device-independent units as the window's geometry
+// (a 13 unit body text in a 1120 unit wide window), so the layout keeps its proportions on every screen.
+namespace InformationTextStyle {
+
+QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+// The rounded design has no counterpart on this desktop; the system font stands in.
+QFont rounded(qreal size, QFont::Weight weight = QFont::Normal);
+QFont monospaced(qreal size, QFont::Weight weight = QFont::Normal);
+
+QFont body();        // 13
+QFont headline();    // 13 semibold
+QFont subheadline(); // 11
+QFont caption();     // 10
+QFont title();       // 22
+QFont title2();      // 17
+
+} // namespace InformationTextStyle
