@@ -50,10 +50,31 @@ constexpr int weekdayFromDays(qint64 days) {
     return int(floorModulo(days + 3, 7));
 }
 
+// Appends a number as `width` zero-padded decimal digits (more when it is wider, with its sign).
+inline void appendPadded(QString& text, qint64 value, int width) {
+    if (value < 0 || value >= 10000) {
+        text += QString::asprintf("%0*lld", width, static_cast<long long>(value));
+        return;
+    }
+    char16_t digits[4];
+    for (int index = width - 1; index >= 0; --index) {
+        digits[index] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    text.append(reinterpret_cast<const QChar*>(digits), width);
+}
+
 // "%04d-%02d-%02d" of a day number.
 inline QString dayText(qint64 days) {
     const CivilDate date = civilFromDays(days);
-    return QString::asprintf("%04lld-%02d-%02d", static_cast<long long>(date.year), date.month, date.day);
+    QString text;
+    text.reserve(10);
+    appendPadded(text, date.year, 4);
+    text += u'-';
+    appendPadded(text, date.month, 2);
+    text += u'-';
+    appendPadded(text, date.day, 2);
+    return text;
 }
 
 } // namespace CivilCalendar

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTimeZone>
 #include <algorithm>
+#include <array>
 
 namespace WeeklyDigest {
 
@@ -25,14 +26,36 @@ std::optional<int> decimal(QStringView text, qsizetype length) {
     return value;
 }
 
+// The non-empty pieces of a text between separators, at most `count` of them; nothing when there are more.
+template <qsizetype count>
+std::optional<std::array<QStringView, count>> pieces(QStringView text, QStringView separator) {
+    std::array<QStringView, count> found;
+    qsizetype size = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(separator, start);
+        if (end < 0)
+            end = text.size();
+        if (end > start) {
+            if (size == count)
+                return std::nullopt;
+            found[size++] = text.sliced(start, end - start);
+        }
+        start = end + separator.size();
+    }
+    if (size != count)
+        return std::nullopt;
+    return found;
+}
+
 // The day number of a day string: pieces between hyphens (empty ones dropped) of 4, 2 and 2 digits.
 std::optional<qint64> dayNumber(QStringView day) {
-    const QList<QStringView> pieces = day.split(u'-', Qt::SkipEmptyParts);
-    if (pieces.size() != 3)
+    const auto parts = pieces<3>(day, u"-");
+    if (!parts)
         return std::nullopt;
-    const std::optional<int> year = decimal(pieces[0], 4);
-    const std::optional<int> month = decimal(pieces[1], 2);
-    const std::optional<int> dayOfMonth = decimal(pieces[2], 2);
+    const std::optional<int> year = decimal((*parts)[0], 4);
+    const std::optional<int> month = decimal((*parts)[1], 2);
+    const std::optional<int> dayOfMonth = decimal((*parts)[2], 2);
     if (!year || !month || !dayOfMonth || *month < 1 || *month > 12 || *dayOfMonth < 1 || *dayOfMonth > 31)
         return std::nullopt;
     return daysFromCivil(*year, *month, 1) + *dayOfMonth - 1;
@@ -46,15 +69,20 @@ QString weekIdOf(qint64 days) {
     const qint64 thursday = days + 3 - weekdayFromDays(days);
     const qint64 year = civilFromDays(thursday).year;
     const qint64 week = (thursday - daysFromCivil(year, 1, 1)) / 7 + 1;
-    return QString::asprintf("%04lld-W%02lld", static_cast<long long>(year), static_cast<long long>(week));
+    QString text;
+    text.reserve(8);
+    appendPadded(text, year, 4);
+    text += u"-W";
+    appendPadded(text, week, 2);
+    return text;
 }
 
 std::optional<qint64> mondayNumber(QStringView weekId) {
-    const QList<QStringView> pieces = weekId.split(u"-W", Qt::SkipEmptyParts);
-    if (pieces.size() != 2)
+    const auto parts = pieces<2>(weekId, u"-W");
+    if (!parts)
         return std::nullopt;
-    const std::optional<int> year = decimal(pieces[0], 4);
-    const std::optional<int> week = decimal(pieces[1], 2);
+    const std::optional<int> year = decimal((*parts)[0], 4);
+    const std::optional<int> week = decimal((*parts)[1], 2);
     if (!year || !week || *week < 1 || *week > 53)
         return std::nullopt;
     const qint64 january1 = daysFromCivil(*year, 1, 1);
