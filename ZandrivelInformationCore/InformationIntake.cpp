@@ -1,5 +1,7 @@
 #include "InformationIntake.h"
 
+#include "PlainTextOrder.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringView>
@@ -172,9 +174,9 @@ QString canonicalQuery(const QString& encodedQuery) {
             kept.append(std::move(item));
     }
     std::stable_sort(kept.begin(), kept.end(), [](const QueryItem& left, const QueryItem& right) {
-        if (const int byName = left.name.compare(right.name); byName != 0)
+        if (const int byName = PlainTextOrder::compare(left.name, right.name); byName != 0)
             return byName < 0;
-        return left.value.compare(right.value) < 0;
+        return PlainTextOrder::less(left.value, right.value);
     });
     QString query;
     for (const QueryItem& item : kept) {
