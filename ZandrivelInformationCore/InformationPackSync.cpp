@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-
 #include <algorithm>
 #include <type_traits>
 
@@ -63,16 +62,9 @@ bool Snapshot::isNewer(QStringView other) const {
 
 namespace {
 
-struct LocalizedText {
-    std::optional<QString> zh;
-    std::optional<QString> en;
-
-    QString chosen() const { return zh ? *zh : en ? *en : QString(); }
-};
-
 // Reads the fields of one document object. A missing or null required key, or a value of the wrong JSON
 // type, marks the object failed; the caller drops what was read then. Optional keys read missing and null
-// alike as absent.
+// alike as absent. Members are read in place (constFind), without a QJsonValue copy of each.
 class ObjectReader {
 public:
     explicit ObjectReader(const QJsonObject& object) : m_object(object) {}
@@ -80,63 +72,107 @@ public:
     bool failed() const { return m_failed; }
     void fail() { m_failed = true; }
 
-    QString requiredText(QLatin1StringView key) { return text(required(key)).value_or(QString()); }
+    QString requiredText(QLatin1StringView key) {
+        const auto value = required(key);
+        return value ? text(*value) : QString();
+    }
     std::optional<QString> optionalText(QLatin1StringView key) {
-        const QJsonValue value = m_object.value(key);
-        return isAbsent(value) ? std::nullopt : text(value);
+        const auto value = present(key);
+        if (!value)
+            return std::nullopt;
+        return text(*value);
     }
 
     qint64 requiredInteger(QLatin1StringView key) {
-        const std::optional<qint64> integer = jsonInteger(required(key));
+        const auto value = required(key);
+        const std::optional<qint64> integer = value ? jsonInteger(QJsonValue(*value)) : std::nullopt;
         if (!integer)
             fail();
         return integer.value_or(0);
     }
 
-    QJsonObject requiredObject(QLatin1StringView key) { return object(required(key)); }
+    QJsonObject requiredObject(QLatin1StringView key) {
+        const auto value = required(key);
+        return value ? object(*value) : QJsonObject();
+    }
     std::optional<QJsonObject> optionalObject(QLatin1StringView key) {
-        const QJsonValue value = m_object.value(key);
-        if (isAbsent(value))
+        const auto value = present(key);
+        if (!value)
             return std::nullopt;
-        return object(value);
+        return object(*value);
     }
 
-    QJsonArray requiredArray(QLatin1StringView key) { return array(required(key)); }
+    QJsonArray requiredArray(QLatin1StringView key) {
+        const auto value = required(key);
+        return value ? array(*value) : QJsonArray();
+    }
     // Absent reads as an empty array.
     QJsonArray optionalArray(QLatin1StringView key) {
-        const QJsonValue value = m_object.value(key);
-        return isAbsent(value) ? QJsonArray() : array(value);
+        const auto value = present(key);
+        return value ? array(*value) : QJsonArray();
     }
 
-    LocalizedText requiredLocalized(QLatin1StringView key);
-    std::optional<LocalizedText> optionalLocalized(QLatin1StringView key);
+    // A localized text object's chosen text: zh when present, else en when present, else "".
+    QString requiredChosenText(QLatin1StringView key) {
+        const QJsonObject localized = requiredObject(key);
+        return failed() ? QString() : localizedText(localized, Language::chosen).value_or(QString());
+    }
     QString optionalChosenText(QLatin1StringView key) {
-        const std::optional<LocalizedText> localized = optionalLocalized(key);
-        return localized ? localized->chosen() : QString();
+        const std::optional<QJsonObject> localized = optionalObject(key);
+        return localized && !failed() ? localizedText(*localized, Language::chosen).value_or(QString())
+                                      : QString();
+    }
+    // A localized text object's zh alone; absent when the object or its zh is.
+    std::optional<QString> optionalChineseText(QLatin1StringView key) {
+        const std::optional<QJsonObject> localized = optionalObject(key);
+        return localized && !failed() ? localizedText(*localized, Language::chineseOnly) : std::nullopt;
     }
 
 private:
-    static bool isAbsent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+    enum class Language { chosen, chineseOnly };
 
-    QJsonValue required(QLatin1StringView key) {
-        QJsonValue value = m_object.value(key);
-        if (isAbsent(value))
+    // Both members are type-checked; the one not taken is not copied.
+    std::optional<QString> localizedText(const QJsonObject& localized, Language language) {
+        ObjectReader inner(localized);
+        std::optional<QString> text = inner.optionalText("zh"_L1);
+        if (text || language == Language::chineseOnly)
+            inner.checkOptionalText("en"_L1);
+        else
+            text = inner.optionalText("en"_L1);
+        if (inner.failed())
+            fail();
+        return text;
+    }
+    void checkOptionalText(QLatin1StringView key) {
+        const auto value = present(key);
+        if (value && !value->isString())
+            fail();
+    }
+
+    // The member, unless it is missing or null.
+    std::optional<QJsonValueConstRef> present(QLatin1StringView key) const {
+        const auto member = m_object.constFind(key);
+        if (member == m_object.constEnd() || member.value().isNull())
+            return std::nullopt;
+        return member.value();
+    }
+    std::optional<QJsonValueConstRef> required(QLatin1StringView key) {
+        auto value = present(key);
+        if (!value)
             fail();
         return value;
     }
-    std::optional<QString> text(const QJsonValue& value) {
-        if (!value.isString()) {
+    QString text(QJsonValueConstRef value) {
+        if (!value.isString())
             fail();
-            return std::nullopt;
-        }
         return value.toString();
     }
-    QJsonObject object(const QJsonValue& value) {
+    QJsonObject object(QJsonValueConstRef value) {
         if (!value.isObject())
             fail();
         return value.toObject();
     }
-    QJsonArray array(const QJsonValue& value) {
+    QJsonArray array(QJsonValueConstRef value) {
         if (!value.isArray())
             fail();
         return value.toArray();
@@ -145,34 +181,6 @@ private:
     const QJsonObject& m_object;
     bool m_failed = false;
 };
-
-std::optional<LocalizedText> readLocalized(const QJsonObject& object) {
-    ObjectReader reader(object);
-    LocalizedText localized{reader.optionalText("zh"_L1), reader.optionalText("en"_L1)};
-    if (reader.failed())
-        return std::nullopt;
-    return localized;
-}
-
-LocalizedText ObjectReader::requiredLocalized(QLatin1StringView key) {
-    const QJsonObject value = requiredObject(key);
-    if (failed())
-        return {};
-    const std::optional<LocalizedText> localized = readLocalized(value);
-    if (!localized)
-        fail();
-    return localized.value_or(LocalizedText{});
-}
-
-std::optional<LocalizedText> ObjectReader::optionalLocalized(QLatin1StringView key) {
-    const std::optional<QJsonObject> value = optionalObject(key);
-    if (!value || failed())
-        return std::nullopt;
-    const std::optional<LocalizedText> localized = readLocalized(*value);
-    if (!localized)
-        fail();
-    return localized;
-}
 
 // Maps every element of an array of objects; nothing when one element is not an object or does not read.
 template <typename Read>
@@ -266,11 +274,6 @@ std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
     return ingestion;
 }
 
-// Only the zh text counts; an object with en alone leaves the field absent.
-std::optional<QString> chineseOnly(const std::optional<LocalizedText>& localized) {
-    return localized ? localized->zh : std::nullopt;
-}
-
 std::optional<InformationSignal> readSignal(const QJsonObject& object) {
     ObjectReader reader(object);
     InformationSignal signal;
@@ -284,12 +287,12 @@ std::optional<InformationSignal> readSignal(const QJsonObject& object) {
     signal.originalURL = reader.requiredText("originalUrl"_L1);
     const QJsonArray relatedSources = reader.optionalArray("relatedSources"_L1);
     signal.source = reader.optionalChosenText("source"_L1);
-    signal.title = reader.requiredLocalized("title"_L1).chosen();
+    signal.title = reader.requiredChosenText("title"_L1);
     signal.summary = reader.optionalChosenText("summary"_L1);
-    signal.updateSummary = chineseOnly(reader.optionalLocalized("updateSummary"_L1));
-    signal.digest = chineseOnly(reader.optionalLocalized("digest"_L1));
-    signal.why = reader.requiredLocalized("why"_L1).chosen();
-    signal.caveat = reader.requiredLocalized("caveat"_L1).chosen();
+    signal.updateSummary = reader.optionalChineseText("updateSummary"_L1);
+    signal.digest = reader.optionalChineseText("digest"_L1);
+    signal.why = reader.requiredChosenText("why"_L1);
+    signal.caveat = reader.requiredChosenText("caveat"_L1);
     const QJsonArray timeline = reader.requiredArray("timeline"_L1);
     const QJsonObject followTarget = reader.requiredObject("followTarget"_L1);
     const QJsonObject ingestion = reader.requiredObject("ingestion"_L1);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,17 +21,22 @@ double medianMs(std::vector<qint64> nanoseconds) {
 
 void benchmarkParse() {
     const QByteArray& pack = FullSizePack::bytes();
-    std::vector<qint64> bare;
+    std::vector<qint64> decode;
+    std::vector<qint64> release;
     std::vector<qint64> parsed;
     qsizetype signalCount = 0;
-    // Alternate the two so both see the same cache and frequency conditions.
+    // Alternate the two so both see the same cache and frequency conditions. parse decodes and then drops
+    // its document, so the bare decode's release is timed too and shown on its own.
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const QJsonDocument document = QJsonDocument::fromJson(pack);
-        bare.push_back(timer.nsecsElapsed());
-        if (!document.isObject())
+        std::optional<QJsonDocument> document = QJsonDocument::fromJson(pack);
+        decode.push_back(timer.nsecsElapsed());
+        if (!document->isObject())
             std::abort();
+        timer.restart();
+        document.reset();
+        release.push_back(timer.nsecsElapsed());
 
         timer.restart();
         const auto snapshot = InformationPackSync::parse(pack);
@@ -39,13 +45,20 @@ void benchmarkParse() {
             std::abort();
         signalCount = snapshot->signals.size();
     }
-    const double bareMs = medianMs(bare);
+    std::vector<qint64> decodeAndRelease(decode.size());
+    for (std::size_t run = 0; run < decode.size(); ++run)
+        decodeAndRelease[run] = decode[run] + release[run];
+    const double decodeMs = medianMs(decode);
+    const double bareMs = medianMs(decodeAndRelease);
     const double parseMs = medianMs(parsed);
     std::printf("pack: %lld bytes, %lld signals, %lld selection days\n", qlonglong(pack.size()),
                 qlonglong(signalCount), qlonglong(FullSizePack::snapshot().selectionDays.size()));
-    std::printf("QJsonDocument::fromJson median of %d: %.3f ms\n", runs, bareMs);
-    std::printf("InformationPackSync::parse median of %d: %.3f ms\n", runs, parseMs);
-    std::printf("ratio parse / fromJson: %.2f (target at most 2.00)\n", parseMs / bareMs);
+    std::printf("median of %d runs\n", runs);
+    std::printf("QJsonDocument::fromJson:                 %7.3f ms\n", decodeMs);
+    std::printf("QJsonDocument::fromJson and release:     %7.3f ms\n", bareMs);
+    std::printf("InformationPackSync::parse:              %7.3f ms\n", parseMs);
+    std::printf("ratio parse / fromJson:                  %7.2f\n", parseMs / decodeMs);
+    std::printf("ratio parse / (fromJson and release):    %7.2f (target at most 2)\n", parseMs / bareMs);
 }
 
 } // namespace
