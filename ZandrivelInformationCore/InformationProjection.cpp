@@ -1,6 +1,7 @@
 #include "InformationProjection.h"
 
 #include "CivilCalendar.h"
+#include "InformationSeed.h"
 #include "PlainTextOrder.h"
 
 #include <QHash>
@@ -188,6 +189,21 @@ QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
     if (limit < 1)
         return {};
     return copies(focusRefs(visible(signals, workspace), limit, asOf, history));
+}
+
+QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
+                                        const InformationWorkspace& workspace, int limit, QStringView asOf) {
+    const SignalRefs shown = visible(signals, workspace);
+    QSet<QString> focusIds;
+    for (const InformationSignal* signal : focusRefs(shown, limit, asOf, InformationSeed::selectionHistory()))
+        focusIds.insert(signal->id);
+    SignalRefs rest;
+    rest.reserve(shown.size());
+    for (const InformationSignal* signal : shown) {
+        if (!focusIds.contains(signal->id))
+            rest.append(signal);
+    }
+    return copies(rest);
 }
 
 // A list that repeats an id has no single signal for a kept entry: every signal carrying the id brings

@@ -1,5 +1,7 @@
 #include "InformationProjection.h"
 
+#include "InformationSeed.h"
+
 #include <QTest>
 
 using namespace InformationProjection;
@@ -233,6 +235,41 @@ private Q_SLOTS:
         QFETCH(QList<SelectionDay>, history);
         QFETCH(QStringList, expected);
         QCOMPARE(ids(focusedToday(signals, InformationWorkspace(), limit, asOf, history)), expected);
+    }
+
+    void remainingIsVisibleWithoutFocus() {
+        const QString asOf = u"2026-05-02T04:00:00Z"_qs;
+        const QList<InformationSignal> signals{makeSignal(u"n1"_qs, news, u"2026-04-01T00:00:00Z"_qs),
+                                               makeSignal(u"u1"_qs, update),
+                                               makeSignal(u"n2"_qs, news, u"2026-05-02T00:00:00Z"_qs),
+                                               makeSignal(u"hidden"_qs),
+                                               makeSignal(u"u2"_qs, update),
+                                               makeSignal(u"n3"_qs, news, u"2026-04-01T00:00:00Z"_qs)};
+        InformationWorkspace workspace;
+        workspace.hidden = {u"hidden"_qs};
+        QCOMPARE(ids(focusedToday(signals, workspace, 3, asOf, InformationSeed::selectionHistory())),
+                 (QStringList{u"n2"_qs, u"u1"_qs, u"u2"_qs}));
+        QCOMPARE(ids(remainingToday(signals, workspace, 3, asOf)), (QStringList{u"n1"_qs, u"n3"_qs}));
+        QCOMPARE(ids(remainingToday(signals, workspace, 0, asOf)),
+                 (QStringList{u"n1"_qs, u"u1"_qs, u"n2"_qs, u"u2"_qs, u"n3"_qs}));
+    }
+
+    void seedFocusOnItsOwnDay() {
+        const QList<InformationSignal>& signals = InformationSeed::signals();
+        const QList<InformationSignal> focus =
+            focusedToday(signals, InformationWorkspace(), defaultFocusLimit, InformationSeed::asOf,
+                         InformationSeed::selectionHistory());
+        QCOMPARE(ids(focus),
+                 (QStringList{u"product-hunt-chatcut-ai-video-editor"_qs,
+                              u"github-weekly-awesome-gpt-image-2"_qs, u"hn-gpt-sol-price-window"_qs}));
+        QCOMPARE(focus[0], signals[0]);
+        QCOMPARE(focus[1], signals[21]);
+        QCOMPARE(focus[2], signals[18]);
+        const QList<InformationSignal> rest =
+            remainingToday(signals, InformationWorkspace(), defaultFocusLimit, InformationSeed::asOf);
+        QCOMPARE(rest.size(), signals.size() - 3);
+        for (const InformationSignal& signal : focus)
+            QVERIFY(!rest.contains(signal));
     }
 
     void keptThreads() {
