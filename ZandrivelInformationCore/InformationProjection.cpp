@@ -80,9 +80,17 @@ SignalRefs visible(const QList<InformationSignal>& signals, const InformationWor
         std::any_of(hidden.cbegin(), hidden.cend(), [](const QString& key) { return key.contains(u'@'); });
     SignalRefs shown;
     SignalRefs moved;
+    shown.reserve(signals.size());
+    QString key; // reused, so checking a version costs no allocation per signal
     for (const InformationSignal& signal : signals) {
-        if (hidden.contains(signal.id) || (hidesVersions && hidden.contains(versionKey(signal))))
+        if (hidden.contains(signal.id))
             continue;
+        if (hidesVersions) {
+            key.resize(0);
+            key.append(signal.id).append(u'@').append(signal.observedAt);
+            if (hidden.contains(key))
+                continue;
+        }
         (reduced.contains(signal.lane) ? moved : shown).append(&signal);
     }
     shown.append(moved);
@@ -210,12 +218,20 @@ QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
 // its thread in (input order), so no kept thread is dropped and none is listed twice.
 QList<InformationSignal> kept(const QList<InformationSignal>& signals,
                               const InformationWorkspace& workspace) {
+    // Only the kept ids need an index.
     QHash<QString, SignalRefs> byId;
-    byId.reserve(signals.size());
-    for (const InformationSignal& signal : signals)
-        byId[signal.id].append(&signal);
-    const auto latest = latestByThread(signals, [](const QString&) { return true; });
+    byId.reserve(workspace.saved.size());
+    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry)
+        byId.insert(entry.key(), {});
+    for (const InformationSignal& signal : signals) {
+        const auto found = byId.find(signal.id);
+        if (found != byId.end())
+            found->append(&signal);
+    }
     const QSet<QString> followed(workspace.following.cbegin(), workspace.following.cend());
+    // A thread is shown by its newest version only while it is followed.
+    const auto latest =
+        latestByThread(signals, [&](const QString& thread) { return followed.contains(thread); });
 
     using Entry = std::pair<QString, QDateTime>;
     QList<Entry> entries;
@@ -237,10 +253,7 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
         result.append(signal);
     };
     for (const Entry& entry : std::as_const(entries)) {
-        const auto found = byId.constFind(entry.first);
-        if (found == byId.cend())
-            continue;
-        for (const InformationSignal* saved : *found) {
+        for (const InformationSignal* saved : byId.value(entry.first)) {
             const QString& thread = saved->followTarget.id;
             add(followed.contains(thread) ? latest.value(thread, saved) : saved);
         }
