@@ -1,0 +1,672 @@
+#include "InformationModel.h"
+
+#include "ArchiveDigest.h"
+#include "InformationIntake.h"
+#include "InformationPackSync.h"
+#include "InformationProjection.h"
+#include "InformationSeed.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSet>
+#include <utility>
+
+namespace {
+
+const QString& noStorageMessage() {
+    static const QString text = QStringLiteral("没有可用的本机存储；这次操作没有保存。");
+    return text;
+}
+
+QString unkeepReceipt() {
+    return QStringLiteral("已从工作台移除，并停止继续更新。");
+}
+
+QString syncFailedNote() {
+    return QStringLiteral("同步失败，继续使用当前内容");
+}
+
+QString asOfDay(const QString& asOf) {
+    return asOf.left(10);
+}
+
+QString upToDateNote(qsizetype count, const QString& asOf) {
+    return QStringLiteral("已是最新（") + QString::number(count) + QStringLiteral(" 条，") + asOfDay(asOf) +
+           QStringLiteral("）");
+}
+
+QString syncedNote(qsizetype count, const QString& asOf) {
+    return QStringLiteral("已同步 ") + QString::number(count) + QStringLiteral(" 条 · ") + asOfDay(asOf);
+}
+
+// The Beijing day of an as-of time without fractional seconds; empty when it has them or does not parse.
+QString focusDayKey(const QString& asOf) {
+    const std::optional<QDateTime> instant = InformationProjection::parseInternetDateTime(asOf);
+    if (!instant)
+        return {};
+    return instant->toUTC().addSecs(8 * 60 * 60).toString(Qt::ISODate).left(10);
+}
+
+template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
+    if (!list.contains(value))
+        list.append(value);
+}
+
+// The first signal of each id, by position.
+QHash<QString, qsizetype> firstPositions(const QList<InformationSignal>& signals) {
+    QHash<QString, qsizetype> positions;
+    positions.reserve(signals.size());
+    for (qsizetype index = signals.size() - 1; index >= 0; --index)
+        positions.insert(signals[index].id, index);
+    return positions;
+}
+
+} // namespace
+
+InformationModel::InformationModel(QObject* parent)
+    : InformationModel(InformationModelEnvironment::live(), parent) {}
+
+InformationModel::InformationModel(InformationModelEnvironment environment, QObject* parent)
+    : QObject(parent), m_environment(std::move(environment)),
+      m_downloader(new InformationDownloader(m_environment.stallTimeout, this)) {
+    startUp();
+}
+
+InformationModel::~InformationModel() = default;
+
+// --- Start-up ---
+
+void InformationModel::startUp() {
+    m_packAsOf = InformationSeed::asOf.toString();
+    setSignals(InformationSeed::signals());
+    setSelectionDays(InformationSeed::selectionHistory());
+    setRetiredSignals(InformationSeed::retiredSignals());
+    m_hasRepository = false;
+}
+
+// --- Published fields ---
+
+void InformationModel::setSurface(Surface surface) {
+    if (m_surface == surface)
+        return;
+    m_surface = surface;
+    Q_EMIT surfaceChanged();
+}
+
+void InformationModel::setSelectedArchiveDay(const std::optional<QString>& day) {
+    if (m_selectedArchiveDay == day)
+        return;
+    m_selectedArchiveDay = day;
+    Q_EMIT selectedArchiveDayChanged();
+}
+
+void InformationModel::setSignals(const QList<InformationSignal>& signals) {
+    m_signals = signals;
+    Q_EMIT signalsChanged();
+}
+
+void InformationModel::setRetiredSignals(const QList<InformationSignal>& signals) {
+    m_retiredSignals = signals;
+    dropCaches();
+    Q_EMIT retiredSignalsChanged();
+}
+
+void InformationModel::setSelectionDays(const QList<SelectionDay>& days) {
+    m_selectionDays = days;
+    dropCaches();
+    Q_EMIT selectionDaysChanged();
+}
+
+void InformationModel::setPackAsOf(const QString& asOf) {
+    if (m_packAsOf == asOf)
+        return;
+    m_packAsOf = asOf;
+    Q_EMIT packAsOfChanged();
+}
+
+void InformationModel::setIsSyncingPack(bool syncing) {
+    if (m_isSyncingPack == syncing)
+        return;
+    m_isSyncingPack = syncing;
+    Q_EMIT isSyncingPackChanged();
+}
+
+void InformationModel::setPackSyncNote(const std::optional<QString>& note) {
+    if (m_packSyncNote == note)
+        return;
+    m_packSyncNote = note;
+    Q_EMIT packSyncNoteChanged();
+}
+
+void InformationModel::setAvailableUpdate(const std::optional<InformationUpdateNotice>& notice) {
+    if (m_availableUpdate == notice)
+        return;
+    m_availableUpdate = notice;
+    Q_EMIT availableUpdateChanged();
+}
+
+void InformationModel::clearAvailableUpdate() {
+    setAvailableUpdate(std::nullopt);
+}
+
+void InformationModel::setWorkspace(const InformationWorkspace& workspace) {
+    m_workspace = workspace;
+    dropCaches();
+    Q_EMIT workspaceChanged();
+}
+
+void InformationModel::setSearch(const QString& search) {
+    if (m_search == search)
+        return;
+    m_search = search;
+    Q_EMIT searchChanged();
+}
+
+void InformationModel::setActiveLane(const std::optional<InformationLane>& lane) {
+    if (m_activeLane == lane)
+        return;
+    m_activeLane = lane;
+    Q_EMIT activeLaneChanged();
+}
+
+void InformationModel::setErrorMessage(const std::optional<QString>& message) {
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void InformationModel::clearErrorMessage() {
+    setErrorMessage(std::nullopt);
+}
+
+void InformationModel::setReceipt(const std::optional<QString>& receipt) {
+    if (m_receipt == receipt)
+        return;
+    m_receipt = receipt;
+    Q_EMIT receiptChanged();
+}
+
+void InformationModel::setCanUndo(bool canUndo) {
+    if (m_canUndo == canUndo)
+        return;
+    m_canUndo = canUndo;
+    Q_EMIT canUndoChanged();
+}
+
+void InformationModel::setIntakeErrorMessage(const std::optional<QString>& message) {
+    if (m_intakeErrorMessage == message)
+        return;
+    m_intakeErrorMessage = message;
+    Q_EMIT intakeErrorMessageChanged();
+}
+
+void InformationModel::clearIntakeErrorMessage() {
+    setIntakeErrorMessage(std::nullopt);
+}
+
+void InformationModel::dropCaches() {
+    m_signalIndexCache.reset();
+    m_visibleSignalsCache.reset();
+    m_archiveDaysCache.reset();
+    m_weeklyWeeksCache.reset();
+}
+
+// --- Downloads ---
+
+void InformationModel::refreshPackFromSite() {
+    if (m_isSyncingPack)
+        return;
+    setIsSyncingPack(true);
+    setPackSyncNote(std::nullopt);
+    m_downloader->get(m_environment.packURL(), InformationPackSync::maximumPackBytes,
+                      [this](Result<QByteArray, InformationDownloader::Failure> body) {
+                          if (!body) {
+                              setPackSyncNote(syncFailedNote());
+                              setIsSyncingPack(false);
+                              return;
+                          }
+                          const auto snapshot = InformationPackSync::parse(body.value());
+                          if (!snapshot) {
+                              setPackSyncNote(syncFailedNote());
+                              setIsSyncingPack(false);
+                              return;
+                          }
+                          if (!snapshot->isNewer(m_packAsOf)) {
+                              setPackSyncNote(upToDateNote(snapshot->signals.size(), snapshot->asOf));
+                              setIsSyncingPack(false);
+                              return;
+                          }
+                          setSignals(snapshot->signals);
+                          setSelectionDays(snapshot->selectionDays.isEmpty() ? m_selectionDays
+                                                                             : snapshot->selectionDays);
+                          setPackAsOf(snapshot->asOf);
+                          setPackSyncNote(syncedNote(snapshot->signals.size(), snapshot->asOf));
+                          setIsSyncingPack(false);
+                      });
+}
+
+void InformationModel::probeAppUpdateOnce() {
+    if (m_updateProbeRan)
+        return;
+    m_updateProbeRan = true;
+    const QString currentVersion = QCoreApplication::applicationVersion();
+    if (currentVersion.isEmpty()) {
+        Q_EMIT updateProbeFinished();
+        return;
+    }
+    m_downloader->get(m_environment.updateNoticeURL(), maximumUpdateNoticeBytes,
+                      [this, currentVersion](Result<QByteArray, InformationDownloader::Failure> body) {
+                          if (body) {
+                              const auto notice = InformationUpdateNotice::parse(body.value());
+                              if (notice &&
+                                  InformationUpdateNotice::isNewer(notice->version(), currentVersion))
+                                  setAvailableUpdate(notice.value());
+                          }
+                          Q_EMIT updateProbeFinished();
+                      });
+}
+
+// --- Derived lists and queries ---
+
+QList<InformationSignal> InformationModel::visibleSignals() const {
+    if (!m_visibleSignalsCache)
+        m_visibleSignalsCache = InformationProjection::today(m_signals, m_workspace);
+    return *m_visibleSignalsCache;
+}
+
+QList<WeeklyDigest::Week> InformationModel::weeklyWeeks() const {
+    if (!m_weeklyWeeksCache)
+        m_weeklyWeeksCache = WeeklyDigest::weeks(m_selectionDays);
+    return *m_weeklyWeeksCache;
+}
+
+QList<SelectionDay> InformationModel::archiveDays() const {
+    if (!m_archiveDaysCache)
+        m_archiveDaysCache = ArchiveDigest::daysNewestFirst(m_selectionDays);
+    return *m_archiveDaysCache;
+}
+
+QHash<QString, InformationSignal> InformationModel::signalIndex() const {
+    if (!m_signalIndexCache) {
+        // A live signal wins over a retired one under the same id.
+        QHash<QString, InformationSignal> index;
+        index.reserve(m_retiredSignals.size() + m_signals.size());
+        for (const InformationSignal& signal : m_retiredSignals)
+            index.insert(signal.id, signal);
+        for (const InformationSignal& signal : m_signals)
+            index.insert(signal.id, signal);
+        m_signalIndexCache = std::move(index);
+    }
+    return *m_signalIndexCache;
+}
+
+std::optional<InformationSignal> InformationModel::signalById(const QString& id) const {
+    const QHash<QString, InformationSignal> index = signalIndex();
+    const auto found = index.constFind(id);
+    if (found == index.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void InformationModel::openArchiveDay(const QString& day) {
+    const bool known = std::any_of(m_selectionDays.cbegin(), m_selectionDays.cend(),
+                                   [&day](const SelectionDay& entry) { return entry.date == day; });
+    if (!known)
+        return;
+    setSurface(Surface::archive);
+    setSelectedArchiveDay(day);
+}
+
+int InformationModel::laneAllCount() const {
+    return static_cast<int>(visibleSignals().size());
+}
+
+int InformationModel::laneCount(InformationLane lane) const {
+    const QList<InformationSignal> visible = visibleSignals();
+    return static_cast<int>(
+        std::count_if(visible.cbegin(), visible.cend(),
+                      [lane](const InformationSignal& signal) { return signal.lane == lane; }));
+}
+
+QList<InformationSignal> InformationModel::laneFilteredSignals() const {
+    const QList<InformationSignal> visible = visibleSignals();
+    if (!m_activeLane)
+        return visible;
+    QList<InformationSignal> filtered;
+    for (const InformationSignal& signal : visible) {
+        if (signal.lane == *m_activeLane)
+            filtered.append(signal);
+    }
+    return filtered;
+}
+
+QList<InformationSignal> InformationModel::focusedSignals() const {
+    const QList<InformationSignal> candidates = laneFilteredSignals();
+    const QString key = focusDayKey(m_packAsOf);
+    const auto day = std::find_if(m_selectionDays.cbegin(), m_selectionDays.cend(),
+                                  [&key](const SelectionDay& entry) { return entry.date == key; });
+    if (!key.isEmpty() && day != m_selectionDays.cend()) {
+        QSet<QString> candidateIds;
+        candidateIds.reserve(candidates.size());
+        for (const InformationSignal& signal : candidates)
+            candidateIds.insert(signal.id);
+        const QHash<QString, InformationSignal> index = signalIndex();
+        QList<InformationSignal> focus;
+        for (const QString& id : day->focusSignalIds) {
+            if (!candidateIds.contains(id))
+                continue;
+            const auto found = index.constFind(id);
+            if (found != index.constEnd())
+                focus.append(*found);
+        }
+        if (!focus.isEmpty())
+            return focus;
+    }
+    return InformationProjection::focusedToday(candidates, m_workspace,
+                                               InformationProjection::defaultFocusLimit, m_packAsOf,
+                                               InformationSeed::selectionHistory());
+}
+
+QList<InformationSignal> InformationModel::remainingSignals() const {
+    return {};
+}
+
+QString InformationModel::keptSearchQuery() const {
+    return m_search.trimmed().toLower();
+}
+
+QList<InformationSignal> InformationModel::keptSignals() const {
+    const QList<InformationSignal> cards = InformationProjection::kept(m_signals, m_workspace);
+    const QString query = keptSearchQuery();
+    if (query.isEmpty())
+        return cards;
+    QList<InformationSignal> matching;
+    for (const InformationSignal& signal : cards) {
+        const std::optional<SavedEntry> entry = savedEntry(signal);
+        const QString text = QStringList{signal.title,
+                                         signal.source,
+                                         signal.followTarget.label,
+                                         signal.followTarget.scope,
+                                         entry ? entry->value.saveReason : signal.why,
+                                         entry ? entry->value.note : QString()}
+                                 .join(u' ')
+                                 .toLower();
+        if (text.contains(query))
+            matching.append(signal);
+    }
+    return matching;
+}
+
+QList<CustomInformationSource> InformationModel::keptCustomSources() const {
+    const QString query = keptSearchQuery();
+    if (query.isEmpty())
+        return m_workspace.customSources;
+    QList<CustomInformationSource> matching;
+    for (const CustomInformationSource& source : m_workspace.customSources) {
+        if (source.input.toLower().contains(query))
+            matching.append(source);
+    }
+    return matching;
+}
+
+int InformationModel::keptItemCount() const {
+    return static_cast<int>(InformationProjection::kept(m_signals, m_workspace).size() +
+                            m_workspace.customSources.size());
+}
+
+// --- Workspace operations ---
+
+std::optional<InformationModel::SavedEntry>
+InformationModel::savedEntry(const InformationSignal& signal) const {
+    if (m_workspace.saved.isEmpty())
+        return std::nullopt;
+    const QHash<QString, qsizetype> positions = firstPositions(m_signals);
+    std::optional<SavedEntry> chosen;
+    for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
+        const auto position = positions.constFind(entry.key());
+        if (position == positions.constEnd() ||
+            m_signals[*position].followTarget.id != signal.followTarget.id)
+            continue;
+        const bool later = !chosen || entry->savedAt > chosen->value.savedAt ||
+                           (entry->savedAt == chosen->value.savedAt && entry.key() < chosen->id);
+        if (later)
+            chosen = SavedEntry{entry.key(), entry.value()};
+    }
+    return chosen;
+}
+
+bool InformationModel::isKept(const InformationSignal& signal) const {
+    return m_workspace.following.contains(signal.followTarget.id) && savedEntry(signal).has_value();
+}
+
+QList<QString> InformationModel::threadSignalIds(const InformationSignal& signal) const {
+    QList<QString> ids;
+    for (const InformationSignal& candidate : m_signals) {
+        if (candidate.followTarget.id == signal.followTarget.id)
+            ids.append(candidate.id);
+    }
+    return ids;
+}
+
+InformationModel::Mutation InformationModel::unkeepMutation(const InformationSignal& signal) const {
+    return [ids = threadSignalIds(signal), target = signal.followTarget.id](InformationWorkspace& workspace) {
+        for (const QString& id : ids)
+            workspace.saved.remove(id);
+        workspace.following.removeAll(target);
+    };
+}
+
+InformationModel::Mutation InformationModel::keepMutation(const InformationSignal& signal) const {
+    if (savedEntry(signal)) {
+        return [target = signal.followTarget.id](InformationWorkspace& workspace) {
+            appendUnlessPresent(workspace.following, target);
+        };
+    }
+    return [signal](InformationWorkspace& workspace) {
+        workspace.setKept(true, signal, QDateTime::currentDateTimeUtc());
+    };
+}
+
+QString InformationModel::keepReceipt(const InformationSignal& signal) {
+    switch (signal.followTarget.updateMode) {
+    case InformationFollowUpdateMode::verifiedChange:
+        return QStringLiteral("已收下；后续实质变化会续到同一条脉络。");
+    case InformationFollowUpdateMode::snapshotBaseline:
+        return QStringLiteral("已收下；完整核验后的变化会续到同一条脉络。");
+    case InformationFollowUpdateMode::editorialWatch:
+        return QStringLiteral("已收下；这个来源尚未接入自动更新，不会冒充已经同步。");
+    }
+    return {};
+}
+
+QString InformationModel::intakeMessage(InformationIntakeFailure failure) {
+    switch (failure) {
+    case InformationIntakeFailure::empty:
+        return QStringLiteral("请粘贴一个链接，或写一句想持续更新的内容。");
+    case InformationIntakeFailure::tooLong:
+        return QStringLiteral("请缩短到 ") + QString::number(InformationIntake::maximumInputLength) +
+               QStringLiteral(" 个字以内；只需说清想跟踪什么。");
+    case InformationIntakeFailure::unsupportedURL:
+        return QStringLiteral("当前只接收公开 HTTPS 网页；内网、带账号或其他协议不会接入。");
+    }
+    return {};
+}
+
+void InformationModel::dropUndoStep() {
+    m_undoWorkspace.reset();
+    setCanUndo(false);
+}
+
+bool InformationModel::transact(const Mutation& mutation) {
+    const InformationWorkspace previous = m_workspace;
+    InformationWorkspace working = m_workspace;
+    mutation(working);
+    setWorkspace(working);
+    if (!m_hasRepository) {
+        setWorkspace(previous);
+        setReceipt(std::nullopt);
+        setErrorMessage(noStorageMessage());
+        return false;
+    }
+    return true;
+}
+
+bool InformationModel::transactUndoable(const QString& receipt, const Mutation& mutation) {
+    const InformationWorkspace previous = m_workspace;
+    const bool saved = transact([this, &receipt, &mutation](InformationWorkspace& workspace) {
+        mutation(workspace);
+        setReceipt(receipt);
+    });
+    if (saved) {
+        m_undoWorkspace = previous;
+        setCanUndo(true);
+    }
+    return saved;
+}
+
+void InformationModel::toggleKeep(const InformationSignal& signal) {
+    dropUndoStep();
+    if (isKept(signal)) {
+        transactUndoable(unkeepReceipt(), unkeepMutation(signal));
+        return;
+    }
+    transactUndoable(keepReceipt(signal), keepMutation(signal));
+}
+
+void InformationModel::removeKept(const InformationSignal& signal) {
+    dropUndoStep();
+    transactUndoable(unkeepReceipt(), unkeepMutation(signal));
+}
+
+void InformationModel::reduceSimilar(const InformationSignal& signal) {
+    dropUndoStep();
+    const QString receipt = QStringLiteral("已减少“") + displayName(signal.lane) +
+                            QStringLiteral("”并收起当前这条；重要变化仍会保留。");
+    transactUndoable(receipt, [key = InformationProjection::versionKey(signal),
+                               lane = signal.lane](InformationWorkspace& workspace) {
+        appendUnlessPresent(workspace.hidden, key);
+        appendUnlessPresent(workspace.reducedLanes, lane);
+    });
+}
+
+bool InformationModel::addSource(const QString& text) {
+    const auto intake = InformationIntake::normalize(text);
+    if (!intake) {
+        setIntakeErrorMessage(intakeMessage(intake.error()));
+        return false;
+    }
+    setIntakeErrorMessage(std::nullopt);
+
+    if (intake->kind == NormalizedInformationIntake::Kind::url) {
+        for (const InformationSignal& signal : m_signals) {
+            bool matches = false;
+            for (const QString& candidate : {signal.followTarget.url, signal.originalURL}) {
+                const auto normalized = InformationIntake::normalize(candidate);
+                if (normalized && normalized->kind == NormalizedInformationIntake::Kind::url &&
+                    normalized->identity == intake->identity) {
+                    matches = true;
+                    break;
+                }
+            }
+            if (!matches)
+                continue;
+            dropUndoStep();
+            if (isKept(signal)) {
+                setSurface(Surface::kept);
+                setReceipt(QStringLiteral("“") + signal.followTarget.label +
+                           QStringLiteral("”已经在已收下里。"));
+                return true;
+            }
+            const bool saved = transactUndoable(keepReceipt(signal), keepMutation(signal));
+            if (saved)
+                setSurface(Surface::kept);
+            return saved;
+        }
+    }
+
+    if (InformationIntake::contains(intake.value(), m_workspace.customSources)) {
+        dropUndoStep();
+        setSurface(Surface::kept);
+        setReceipt(QStringLiteral("这项内容已经在已收下里，没有重复添加。"));
+        return true;
+    }
+
+    if (m_workspace.customSources.size() < InformationIntake::maximumCustomSources) {
+        dropUndoStep();
+        const CustomInformationSource source{QUuid::createUuid(), intake->value,
+                                             QDateTime::currentDateTimeUtc()};
+        const bool saved = transactUndoable(
+            QStringLiteral("已收下并安全保存在本机；这个来源尚未接入更新，不会冒充已经同步。"),
+            [source](InformationWorkspace& workspace) { workspace.customSources.prepend(source); });
+        if (saved)
+            setSurface(Surface::kept);
+        return saved;
+    }
+
+    setIntakeErrorMessage(QStringLiteral("当前设备已收下 ") +
+                          QString::number(InformationIntake::maximumCustomSources) +
+                          QStringLiteral(" 项自定义内容；先移除不再需要的一项再添加。"));
+    return false;
+}
+
+void InformationModel::removeSource(const QUuid& id) {
+    dropUndoStep();
+    transactUndoable(QStringLiteral("已移除这条内容。"), [id](InformationWorkspace& workspace) {
+        workspace.customSources.removeIf(
+            [&id](const CustomInformationSource& source) { return source.id == id; });
+    });
+}
+
+void InformationModel::updateNote(const QString& signalID, const QString& note) {
+    dropUndoStep();
+    const auto signal =
+        std::find_if(m_signals.cbegin(), m_signals.cend(),
+                     [&signalID](const InformationSignal& candidate) { return candidate.id == signalID; });
+    if (signal == m_signals.cend())
+        return;
+    const std::optional<SavedEntry> entry = savedEntry(*signal);
+    transact([signal = *signal, key = entry ? entry->id : signalID, hasEntry = entry.has_value(),
+              &note](InformationWorkspace& workspace) {
+        if (!hasEntry)
+            workspace.setKept(true, signal, QDateTime::currentDateTimeUtc());
+        appendUnlessPresent(workspace.following, signal.followTarget.id);
+        const auto saved = workspace.saved.find(key);
+        if (saved != workspace.saved.end())
+            saved->note = note;
+    });
+}
+
+void InformationModel::resetPreferences() {
+    dropUndoStep();
+    transactUndoable(QStringLiteral("已重置内容调整。"), [](InformationWorkspace& workspace) {
+        workspace.hidden.clear();
+        workspace.reducedLanes.clear();
+    });
+}
+
+void InformationModel::undoLastAction() {
+    if (!m_undoWorkspace)
+        return;
+    const InformationWorkspace restored = *m_undoWorkspace;
+    const bool saved = transact([this, &restored](InformationWorkspace& workspace) {
+        workspace = restored;
+        setReceipt(QStringLiteral("已撤销上一步操作。"));
+    });
+    if (saved)
+        dropUndoStep();
+}
+
+void InformationModel::dismissReceipt() {
+    setReceipt(std::nullopt);
+    dropUndoStep();
+}
+
+void InformationModel::markSeen(const InformationSignal& signal) {
+    if (m_workspace.hasSeen(signal))
+        return;
+    transact([this, &signal](InformationWorkspace& workspace) {
+        workspace.markSeen(signal);
+        setReceipt(std::nullopt);
+    });
+}

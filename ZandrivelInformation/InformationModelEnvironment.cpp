@@ -1,0 +1,36 @@
+#include "InformationModelEnvironment.h"
+
+#include "InformationPackSync.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+QUrl onSite(const QUrl& origin, const QString& path) {
+    QUrl url = origin;
+    url.setPath(path);
+    return url;
+}
+
+} // namespace
+
+InformationModelEnvironment InformationModelEnvironment::live() {
+    InformationModelEnvironment environment;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        environment.applicationFolder = dataHome + QStringLiteral("/Zandrivel/Information");
+    environment.siteOrigin = InformationPackSync::siteOrigin();
+    return environment;
+}
+
+QUrl InformationModelEnvironment::packURL() const {
+    return onSite(siteOrigin, QStringLiteral("/information-pack.json"));
+}
+
+QUrl InformationModelEnvironment::retiredSignalsURL() const {
+    return onSite(siteOrigin, QStringLiteral("/retired-signals.json"));
+}
+
+QUrl InformationModelEnvironment::updateNoticeURL() const {
+    return onSite(siteOrigin, QStringLiteral("/information-app-version.json"));
+}

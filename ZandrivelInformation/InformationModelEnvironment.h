@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <optional>
+
+// Where the state model keeps its files and where it downloads from. The application uses live(); tests
+// give a temporary folder (or none) and a loopback origin.
+struct InformationModelEnvironment {
+    // The application folder; absent when the system has none, so nothing is stored or read back.
+    std::optional<QString> applicationFolder;
+    // The site's origin; the three documents lie at fixed paths on it.
+    QUrl siteOrigin;
+    // A download that makes no progress for this long fails.
+    std::chrono::milliseconds stallTimeout{60000};
+
+    // The user's application folder and the site fixed at build time.
+    static InformationModelEnvironment live();
+
+    QUrl packURL() const;
+    QUrl retiredSignalsURL() const;
+    QUrl updateNoticeURL() const;
+};
