@@ -44,12 +44,12 @@ std::optional<QDateTime> parseShaped(const QRegularExpressionMatch& match) {
 // fallbacks to the internet date-time form, one without and one with a fraction.
 const QRegularExpression& internetDateTimeShape() {
     static const QRegularExpression shape(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})()([Zz]|[+-]\d{2}:\d{2})$)"));
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})()([Zz]|[+-]\d{2}:\d{2})\z)"));
     return shape;
 }
 const QRegularExpression& fractionalDateTimeShape() {
     static const QRegularExpression shape(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})\.(\d+)([Zz]|[+-]\d{2}:\d{2})$)"));
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})\.(\d+)([Zz]|[+-]\d{2}:\d{2})\z)"));
     return shape;
 }
 

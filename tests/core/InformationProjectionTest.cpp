@@ -73,6 +73,8 @@ private Q_SLOTS:
             << u"2026-05-01T24:00:00Z"_qs << false << u"2026-05-02T00:00:00.000Z"_qs;
         QTest::newRow("space for T") << u"2026-05-01 08:00:00Z"_qs << false << QString();
         QTest::newRow("offset without colon") << u"2026-05-01T08:00:00+0800"_qs << false << QString();
+        QTest::newRow("trailing newline") << u"2026-05-01T08:00:00+08:00\n"_qs << false << QString();
+        QTest::newRow("trailing newline after Z") << u"2026-05-01T08:00:00Z\n"_qs << false << QString();
         QTest::newRow("no zone") << u"2026-05-01T08:00:00"_qs << false << QString();
         QTest::newRow("comma fraction") << u"2026-05-01T08:00:00,5Z"_qs << false << QString();
         QTest::newRow("sign in a field") << u"2026-+5-01T08:00:00Z"_qs << false << QString();
