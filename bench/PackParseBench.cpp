@@ -1,18 +1,24 @@
-// Times InformationPackSync::parse of a full-size pack against a bare QJsonDocument decode of the same bytes.
+// Times InformationPackSync::parse of a full-size pack against a bare QJsonDocument decode of the same bytes,
+// and the built-in seed's first load, which only a fresh process shows: the benchmark runs itself for that.
 #include "FullSizePack.h"
 #include "InformationPackSync.h"
+#include "InformationSeed.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int runs = 101;
+constexpr int seedRuns = 31;
+const char* const seedFirstLoadArgument = "--seed-first-load";
 
 double medianMs(std::vector<qint64> nanoseconds) {
     std::sort(nanoseconds.begin(), nanoseconds.end());
@@ -61,10 +67,48 @@ void benchmarkParse() {
     std::printf("ratio parse / (fromJson and release):    %7.2f (target at most 2)\n", parseMs / bareMs);
 }
 
+// In a fresh process: the time until every seed list has been built.
+qint64 seedFirstLoadNanoseconds() {
+    QElapsedTimer timer;
+    timer.start();
+    const qsizetype total = InformationSeed::signals().size() + InformationSeed::selectionHistory().size() +
+                            InformationSeed::retiredSignals().size() +
+                            InformationSeed::registrySources().size();
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (total == 0)
+        std::abort();
+    return elapsed;
+}
+
+void benchmarkSeedFirstLoad() {
+    std::vector<qint64> samples;
+    for (int run = 0; run < seedRuns; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(seedFirstLoadArgument)});
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            std::abort();
+        bool ok = false;
+        samples.push_back(child.readAllStandardOutput().trimmed().toLongLong(&ok));
+        if (!ok)
+            std::abort();
+    }
+    std::printf(
+        "seed first load (%lld signals, %lld retired, %lld days, %lld sources), median of %d processes: "
+        "%.3f ms (target under 2)\n",
+        qlonglong(InformationSeed::signals().size()), qlonglong(InformationSeed::retiredSignals().size()),
+        qlonglong(InformationSeed::selectionHistory().size()),
+        qlonglong(InformationSeed::registrySources().size()), seedRuns, medianMs(samples));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], seedFirstLoadArgument) == 0) {
+        std::printf("%lld\n", qlonglong(seedFirstLoadNanoseconds()));
+        return 0;
+    }
     QCoreApplication application(argc, argv);
     benchmarkParse();
+    benchmarkSeedFirstLoad();
     return 0;
 }
