@@ -149,7 +149,7 @@ Field<QDateTime> requiredDate(const QJsonObject& object, const QString& key, con
 
 Field<QUuid> requiredUuid(const QJsonObject& object, const QString& key, const QString& path) {
     static const QRegularExpression shape(
-        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\z"));
     const Field<QString> text = requiredText(object, key, path);
     if (!text)
         return Failure{text.error()};

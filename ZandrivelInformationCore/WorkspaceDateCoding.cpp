@@ -12,7 +12,7 @@ QString encode(const QDateTime& date) {
 
 std::optional<QDateTime> decode(QStringView text) {
     static const QRegularExpression shape(
-        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})$)"));
+        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})\z)"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     const QDateTime date = QDateTime::fromString(text.toString(), Qt::ISODate);

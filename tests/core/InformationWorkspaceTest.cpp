@@ -210,6 +210,11 @@ private Q_SLOTS:
             R"({"saved": {"s": {"savedAt": "2026-08-27T00:00:00.5Z", "saveReason": "r", "note": ""}}})");
         QTest::newRow("date without zone") << QByteArray(
             R"({"saved": {"s": {"savedAt": "2026-08-27T00:00:00", "saveReason": "r", "note": ""}}})");
+        QTest::newRow("date with a trailing newline") << QByteArray(
+            R"({"saved": {"s": {"savedAt": "2026-08-27T00:00:00Z\n", "saveReason": "r", "note": ""}}})");
+        QTest::newRow("id with a trailing newline")
+            << QByteArray(R"({"customSources": [{"id": "0f8fad5b-d9cb-469f-a165-70867728950e\n", "input": "x",
+                "createdAt": "2026-08-27T00:00:00Z"}]})");
         QTest::newRow("saved is a list") << QByteArray(R"({"saved": []})");
         QTest::newRow("id is no UUID") << QByteArray(
             R"({"customSources": [{"id": "abc", "input": "x", "createdAt": "2026-08-27T00:00:00Z"}]})");
