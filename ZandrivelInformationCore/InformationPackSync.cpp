@@ -76,6 +76,12 @@ public:
         const auto value = required(key);
         return value ? text(*value) : QString();
     }
+    // Present and a string, but not needed as text.
+    void checkRequiredText(QLatin1StringView key) {
+        const auto value = required(key);
+        if (value && !value->isString())
+            fail();
+    }
     std::optional<QString> optionalText(QLatin1StringView key) {
         const auto value = present(key);
         if (!value)
@@ -257,8 +263,8 @@ std::optional<InformationSupportingEvidence> readSupportingEvidence(const QJsonO
 std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
     ObjectReader reader(object);
     InformationIngestion ingestion;
-    reader.requiredText("mode"_L1); // checked, but every ingestion is editorial
-    ingestion.mode = InformationIngestionMode::editorial;
+    reader.checkRequiredText("mode"_L1);
+    ingestion.mode = InformationIngestionMode::editorial; // whatever the text says
     ingestion.adapter = reader.requiredText("adapter"_L1);
     ingestion.evidenceClass = fromRawValue<InformationEvidenceClass>(reader.requiredText("evidenceClass"_L1))
                                   .value_or(InformationEvidenceClass::creatorSelfReport);

@@ -206,6 +206,7 @@ private Q_SLOTS:
         badSignal("follow target without url", u"followTarget.url", absent);
         badSignal("follow target mode null", u"followTarget.updateMode", QJsonValue());
         badSignal("ingestion mode missing", u"ingestion.mode", absent);
+        badSignal("ingestion mode a number", u"ingestion.mode", 1);
         badSignal("ingestion class a number", u"ingestion.evidenceClass", 3);
         badSignal("evidence without change ref", u"ingestion.supportingEvidence",
                   QJsonArray{QJsonObject{{QStringLiteral("role"), QStringLiteral("business-fact")},
