@@ -303,28 +303,33 @@ QByteArray document(const QJsonArray& signals) {
     return QJsonDocument(pack).toJson(QJsonDocument::Compact);
 }
 
-// Adds signals while a cheap estimate stays well under the limit, then one by one on the real size.
+qint64 compactSize(const QJsonDocument& document) {
+    return document.toJson(QJsonDocument::Compact).size();
+}
+
+// The document is its fixed part plus the two arrays, so its size is known without writing it whole each
+// time.
 QByteArray build() {
     Dice dice;
+    // Everything but the contents of the two arrays; the empty signals array is "[]".
+    const qint64 fixedPart =
+        document(QJsonArray()).size() - 2 - compactSize(QJsonDocument(selectionHistory(0)));
+    const qint64 room = InformationPackSync::maximumPackBytes - fixedPart;
+    const qint64 historyBound = historyDays * 300;
     QJsonArray signals;
-    qint64 estimate = document(QJsonArray()).size() + historyDays * 200;
-    constexpr qint64 estimateMargin = 40000;
+    qint64 signalsSize = 2; // []
     while (true) {
         const QJsonObject next = signal(dice, int(signals.size()));
-        estimate += QJsonDocument(next).toJson(QJsonDocument::Compact).size() + 1;
-        signals.append(next);
-        if (estimate > InformationPackSync::maximumPackBytes - estimateMargin)
+        const qint64 grown = signalsSize + compactSize(QJsonDocument(next)) + (signals.isEmpty() ? 0 : 1);
+        if (grown + historyBound > room &&
+            grown + compactSize(QJsonDocument(selectionHistory(int(signals.size()) + 1))) > room)
             break;
+        signals.append(next);
+        signalsSize = grown;
     }
     QByteArray bytes = document(signals);
-    while (bytes.size() <= InformationPackSync::maximumPackBytes) {
-        signals.append(signal(dice, int(signals.size())));
-        bytes = document(signals);
-    }
-    do {
-        signals.removeLast();
-        bytes = document(signals);
-    } while (bytes.size() > InformationPackSync::maximumPackBytes);
+    if (bytes.size() > InformationPackSync::maximumPackBytes)
+        qFatal("FullSizePack: the pack came out at %lld bytes", qlonglong(bytes.size()));
     return bytes;
 }
 
