@@ -1,7 +1,9 @@
 #include "InformationModel.h"
 
+#include "ApplicationFolderFiles.h"
 #include "ArchiveDigest.h"
 #include "InformationIntake.h"
+#include "InformationPackStorage.h"
 #include "InformationPackSync.h"
 #include "InformationProjection.h"
 #include "InformationSeed.h"
@@ -64,24 +66,70 @@ QHash<QString, qsizetype> firstPositions(const QList<InformationSignal>& signals
 } // namespace
 
 InformationModel::InformationModel(QObject* parent)
-    : InformationModel(InformationModelEnvironment::live(), parent) {}
+    : InformationModel(InformationModelEnvironment::live(), std::nullopt, parent) {}
 
-InformationModel::InformationModel(InformationModelEnvironment environment, QObject* parent)
+InformationModel::InformationModel(std::optional<InformationWorkspaceRepository> repository, QObject* parent)
+    : InformationModel(InformationModelEnvironment::live(), std::move(repository), parent) {}
+
+InformationModel::InformationModel(InformationModelEnvironment environment,
+                                   std::optional<InformationWorkspaceRepository> repository, QObject* parent)
     : QObject(parent), m_environment(std::move(environment)),
       m_downloader(new InformationDownloader(m_environment.stallTimeout, this)) {
-    startUp();
+    startUp(std::move(repository));
 }
 
 InformationModel::~InformationModel() = default;
 
 // --- Start-up ---
 
-void InformationModel::startUp() {
+void InformationModel::startUp(std::optional<InformationWorkspaceRepository> repository) {
     m_packAsOf = InformationSeed::asOf.toString();
-    setSignals(InformationSeed::signals());
-    setSelectionDays(InformationSeed::selectionHistory());
-    setRetiredSignals(InformationSeed::retiredSignals());
-    m_hasRepository = false;
+    loadContent();
+    loadWorkspace(std::move(repository));
+}
+
+void InformationModel::loadContent() {
+    const std::optional<QString>& folder = m_environment.applicationFolder;
+    const std::optional<InformationPackSync::Snapshot> stored =
+        folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
+    if (!stored) {
+        // The retired list goes with the pack in use, so a stored one is not read here.
+        setSignals(InformationSeed::signals());
+        setSelectionDays(InformationSeed::selectionHistory());
+        setRetiredSignals(InformationSeed::retiredSignals());
+        return;
+    }
+    setSignals(stored->signals);
+    setSelectionDays(stored->selectionDays.isEmpty() ? InformationSeed::selectionHistory()
+                                                     : stored->selectionDays);
+    setPackAsOf(stored->asOf);
+    const std::optional<QList<InformationSignal>> retired = InformationPackSync::loadRetiredSignals(*folder);
+    setRetiredSignals(retired ? *retired : InformationSeed::retiredSignals());
+}
+
+Result<InformationWorkspaceRepository, InformationRepositoryError>
+InformationModel::chooseRepository(std::optional<InformationWorkspaceRepository> given) const {
+    if (given)
+        return std::move(*given);
+    if (!m_environment.applicationFolder)
+        return Failure{InformationRepositoryError::applicationSupportUnavailable()};
+    return InformationWorkspaceRepository(*m_environment.applicationFolder + u'/' +
+                                          InformationWorkspaceRepository::fileName.toString());
+}
+
+void InformationModel::loadWorkspace(std::optional<InformationWorkspaceRepository> given) {
+    auto repository = chooseRepository(std::move(given));
+    if (!repository) {
+        setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + repository.error().errorDescription());
+        return;
+    }
+    const auto workspace = repository->load();
+    if (!workspace) {
+        setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + workspace.error().errorDescription());
+        return;
+    }
+    setWorkspace(workspace.value());
+    m_repository = std::move(repository).value();
 }
 
 // --- Published fields ---
@@ -219,31 +267,69 @@ void InformationModel::refreshPackFromSite() {
         return;
     setIsSyncingPack(true);
     setPackSyncNote(std::nullopt);
-    m_downloader->get(m_environment.packURL(), InformationPackSync::maximumPackBytes,
-                      [this](Result<QByteArray, InformationDownloader::Failure> body) {
-                          if (!body) {
-                              setPackSyncNote(syncFailedNote());
-                              setIsSyncingPack(false);
-                              return;
-                          }
-                          const auto snapshot = InformationPackSync::parse(body.value());
-                          if (!snapshot) {
-                              setPackSyncNote(syncFailedNote());
-                              setIsSyncingPack(false);
-                              return;
-                          }
-                          if (!snapshot->isNewer(m_packAsOf)) {
-                              setPackSyncNote(upToDateNote(snapshot->signals.size(), snapshot->asOf));
-                              setIsSyncingPack(false);
-                              return;
-                          }
-                          setSignals(snapshot->signals);
-                          setSelectionDays(snapshot->selectionDays.isEmpty() ? m_selectionDays
-                                                                             : snapshot->selectionDays);
-                          setPackAsOf(snapshot->asOf);
-                          setPackSyncNote(syncedNote(snapshot->signals.size(), snapshot->asOf));
-                          setIsSyncingPack(false);
+    m_downloader->get(
+        m_environment.packURL(), InformationPackSync::maximumPackBytes,
+        [this](Result<QByteArray, InformationDownloader::Failure> body) { packDownloaded(std::move(body)); });
+}
+
+void InformationModel::packDownloaded(Result<QByteArray, InformationDownloader::Failure> body) {
+    if (!body) {
+        failSync();
+        return;
+    }
+    auto snapshot = InformationPackSync::parse(body.value());
+    if (!snapshot) {
+        failSync();
+        return;
+    }
+    if (!snapshot->isNewer(m_packAsOf)) {
+        setPackSyncNote(upToDateNote(snapshot->signals.size(), snapshot->asOf));
+        setIsSyncingPack(false);
+        return;
+    }
+    const std::optional<QString>& folder = m_environment.applicationFolder;
+    if (!folder) {
+        // Applied for this run only.
+        applySnapshot(snapshot.value());
+        return;
+    }
+    if (!InformationPackSync::saveSnapshot(body.value(), *folder)) {
+        failSync();
+        return;
+    }
+    m_pendingSnapshot = std::move(snapshot).value();
+    m_downloader->get(m_environment.retiredSignalsURL(), maximumRetiredSignalsBytes,
+                      [this](Result<QByteArray, InformationDownloader::Failure> retired) {
+                          retiredSignalsDownloaded(std::move(retired));
                       });
+}
+
+void InformationModel::retiredSignalsDownloaded(Result<QByteArray, InformationDownloader::Failure> body) {
+    const QString folder = m_environment.applicationFolder.value_or(QString());
+    // Only a list that decodes replaces the stored one: a truncated answer would lose older days' signals.
+    if (body && InformationPackSync::parseRetiredSignals(body.value())) {
+        const QString path = folder + u'/' + InformationPackSync::retiredSignalsFileName.toString();
+        (void)ApplicationFolderFiles::writeAtomically(path, body.value(), std::nullopt);
+    }
+    if (body) {
+        if (const auto retired = InformationPackSync::loadRetiredSignals(folder))
+            setRetiredSignals(*retired);
+    }
+    const InformationPackSync::Snapshot snapshot = *std::exchange(m_pendingSnapshot, std::nullopt);
+    applySnapshot(snapshot);
+}
+
+void InformationModel::applySnapshot(const InformationPackSync::Snapshot& snapshot) {
+    setSignals(snapshot.signals);
+    setSelectionDays(snapshot.selectionDays.isEmpty() ? m_selectionDays : snapshot.selectionDays);
+    setPackAsOf(snapshot.asOf);
+    setPackSyncNote(syncedNote(snapshot.signals.size(), snapshot.asOf));
+    setIsSyncingPack(false);
+}
+
+void InformationModel::failSync() {
+    setPackSyncNote(syncFailedNote());
+    setIsSyncingPack(false);
 }
 
 void InformationModel::probeAppUpdateOnce() {
@@ -369,7 +455,8 @@ QList<InformationSignal> InformationModel::focusedSignals() const {
 }
 
 QList<InformationSignal> InformationModel::remainingSignals() const {
-    return {};
+    return InformationProjection::remainingToday(laneFilteredSignals(), m_workspace,
+                                                 InformationProjection::defaultFocusLimit, m_packAsOf);
 }
 
 QString InformationModel::keptSearchQuery() const {
@@ -503,10 +590,17 @@ bool InformationModel::transact(const Mutation& mutation) {
     InformationWorkspace working = m_workspace;
     mutation(working);
     setWorkspace(working);
-    if (!m_hasRepository) {
+    if (!m_repository) {
         setWorkspace(previous);
         setReceipt(std::nullopt);
         setErrorMessage(noStorageMessage());
+        return false;
+    }
+    const Status<InformationRepositoryError> saved = m_repository->save(m_workspace);
+    if (!saved) {
+        setWorkspace(previous);
+        setReceipt(std::nullopt);
+        setErrorMessage(QStringLiteral("没有保存这次操作：") + saved.error().errorDescription());
         return false;
     }
     return true;

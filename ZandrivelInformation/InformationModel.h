@@ -5,9 +5,11 @@
 #include "InformationIntakeFailure.h"
 #include "InformationLane.h"
 #include "InformationModelEnvironment.h"
+#include "InformationPackSync.h"
 #include "InformationSignal.h"
 #include "InformationUpdateNotice.h"
 #include "InformationWorkspace.h"
+#include "InformationWorkspaceRepository.h"
 #include "RawValueEnum.h"
 #include "SavedInformation.h"
 #include "SelectionDay.h"
@@ -62,8 +64,14 @@ public:
 
     // The live application folder, the live workspace file and the site fixed at build time.
     explicit InformationModel(QObject* parent = nullptr);
-    // Another folder and site, for tests; the workspace file lies in that folder.
-    explicit InformationModel(InformationModelEnvironment environment, QObject* parent = nullptr);
+    // A given repository takes the place of the live workspace file.
+    explicit InformationModel(std::optional<InformationWorkspaceRepository> repository,
+                              QObject* parent = nullptr);
+    // Another folder and site, for tests; the workspace file lies in that folder unless a repository is
+    // given.
+    explicit InformationModel(InformationModelEnvironment environment,
+                              std::optional<InformationWorkspaceRepository> repository = std::nullopt,
+                              QObject* parent = nullptr);
     ~InformationModel() override;
 
     // --- Published fields ---
@@ -161,7 +169,16 @@ Q_SIGNALS:
 private:
     using Mutation = std::function<void(InformationWorkspace&)>;
 
-    void startUp();
+    void startUp(std::optional<InformationWorkspaceRepository> repository);
+    void loadContent();
+    void loadWorkspace(std::optional<InformationWorkspaceRepository> repository);
+    Result<InformationWorkspaceRepository, InformationRepositoryError>
+    chooseRepository(std::optional<InformationWorkspaceRepository> given) const;
+
+    void packDownloaded(Result<QByteArray, InformationDownloader::Failure> body);
+    void retiredSignalsDownloaded(Result<QByteArray, InformationDownloader::Failure> body);
+    void applySnapshot(const InformationPackSync::Snapshot& snapshot);
+    void failSync();
 
     void setSignals(const QList<InformationSignal>& signals);
     void setRetiredSignals(const QList<InformationSignal>& signals);
@@ -210,12 +227,14 @@ private:
     mutable std::optional<QList<InformationSignal>> m_visibleSignalsCache;
     mutable std::optional<QList<SelectionDay>> m_archiveDaysCache;
     mutable std::optional<QList<WeeklyDigest::Week>> m_weeklyWeeksCache;
-    bool m_hasRepository = false;
+    std::optional<InformationWorkspaceRepository> m_repository;
     std::optional<InformationWorkspace> m_undoWorkspace;
     bool m_updateProbeRan = false;
 
     InformationModelEnvironment m_environment;
     InformationDownloader* m_downloader = nullptr;
+    // The newer pack whose retired list is being fetched.
+    std::optional<InformationPackSync::Snapshot> m_pendingSnapshot;
 };
 
 template <> struct RawValues<InformationModel::Surface> {

@@ -1,8 +1,7 @@
 #include "InformationModelEnvironment.h"
 
+#include "InformationPackStorage.h"
 #include "InformationPackSync.h"
-
-#include <QStandardPaths>
 
 namespace {
 
@@ -16,9 +15,7 @@ QUrl onSite(const QUrl& origin, const QString& path) {
 
 InformationModelEnvironment InformationModelEnvironment::live() {
     InformationModelEnvironment environment;
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataHome.isEmpty())
-        environment.applicationFolder = dataHome + QStringLiteral("/Zandrivel/Information");
+    environment.applicationFolder = InformationPackSync::liveDirectory();
     environment.siteOrigin = InformationPackSync::siteOrigin();
     return environment;
 }

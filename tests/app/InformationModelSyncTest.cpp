@@ -1,0 +1,383 @@
+#include "InformationModel.h"
+#include "InformationPackSync.h"
+#include "InformationSeed.h"
+#include "ModelTestSite.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
+
+using namespace std::chrono_literals;
+using PackDocuments::SignalSpec;
+
+namespace {
+
+const QString packPath = QStringLiteral("/information-pack.json");
+const QString retiredPath = QStringLiteral("/retired-signals.json");
+const QString noticePath = QStringLiteral("/information-app-version.json");
+const QString failedNote = QStringLiteral("同步失败，继续使用当前内容");
+
+const QString newerAsOf = QStringLiteral("2026-09-01T08:00:00.000Z");
+
+QList<SignalSpec> twoSignals() {
+    return {PackDocuments::spec(QStringLiteral("alpha"), QStringLiteral("thread:alpha")),
+            PackDocuments::spec(QStringLiteral("beta"), QStringLiteral("thread:beta"))};
+}
+
+QList<SelectionDay> oneDay() {
+    return {SelectionDay{QStringLiteral("2026-09-01"), {QStringLiteral("alpha")}, 2}};
+}
+
+QByteArray newerPack() {
+    return PackDocuments::pack(newerAsOf, twoSignals(), oneDay());
+}
+
+QByteArray retiredList() {
+    return PackDocuments::retired(
+        {PackDocuments::spec(QStringLiteral("gone"), QStringLiteral("thread:gone"))});
+}
+
+QByteArray notice(const QString& version) {
+    const QString download = QStringLiteral("https://") + InformationPackSync::siteOrigin().host() +
+                             QStringLiteral("/download/zandrivel.zip");
+    return QJsonDocument(QJsonObject{{QStringLiteral("schemaVersion"),
+                                      QStringLiteral("zandrivel-information-app-version-v1")},
+                                     {QStringLiteral("version"), version},
+                                     {QStringLiteral("downloadUrl"), download},
+                                     {QStringLiteral("sha256"), QStringLiteral("abc")}})
+        .toJson();
+}
+
+bool waitForSync(InformationModel& model, int timeout = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (model.isSyncingPack() && timer.elapsed() < timeout)
+        QTest::qWait(10);
+    return !model.isSyncingPack();
+}
+
+bool probe(InformationModel& model) {
+    QSignalSpy finished(&model, &InformationModel::updateProbeFinished);
+    model.probeAppUpdateOnce();
+    return finished.count() > 0 || finished.wait(10000);
+}
+
+} // namespace
+
+class InformationModelSyncTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newerPackIsStoredAppliedAndUsedAtNextStart() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        site.serveRetired(retiredList());
+        auto model = site.model();
+        QSignalSpy caches(model.get(), &InformationModel::selectionDaysChanged);
+
+        model->refreshPackFromSite();
+        QVERIFY(model->isSyncingPack());
+        QCOMPARE(model->packSyncNote(), std::nullopt);
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(model->packAsOf(), newerAsOf);
+        QCOMPARE(model->signals().size(), 2);
+        QCOMPARE(model->signals().first().id, QStringLiteral("alpha"));
+        QCOMPARE(model->selectionDays(), oneDay());
+        QCOMPARE(model->retiredSignals().size(), 1);
+        QCOMPARE(model->retiredSignals().first().id, QStringLiteral("gone"));
+        QCOMPARE(model->signalById(QStringLiteral("gone"))->id, QStringLiteral("gone"));
+        QCOMPARE(caches.count(), 1);
+        QCOMPARE(site.read(QStringLiteral("information-pack.json")), newerPack());
+        QCOMPARE(site.read(QStringLiteral("retired-signals.json")), retiredList());
+
+        // Plain downloads: GET, no body, no cookies or credentials of our own.
+        QCOMPARE(site.server.requests().size(), 2);
+        for (const LoopbackHttpServer::Request& request : site.server.requests()) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QVERIFY(request.body.isEmpty());
+            const QByteArray head = request.head.toLower();
+            QVERIFY(!head.contains("\r\ncookie:"));
+            QVERIFY(!head.contains("\r\nauthorization:"));
+        }
+
+        const auto restarted = site.model();
+        QCOMPARE(restarted->packAsOf(), newerAsOf);
+        QCOMPARE(restarted->signals(), model->signals());
+        QCOMPARE(restarted->retiredSignals(), model->retiredSignals());
+    }
+
+    void packNotNewerChangesNothing_data() {
+        QTest::addColumn<QString>("asOf");
+        QTest::newRow("same as-of time") << InformationSeed::asOf.toString();
+        QTest::newRow("older") << QStringLiteral("2026-08-01T00:00:00.000Z");
+    }
+
+    void packNotNewerChangesNothing() {
+        QFETCH(QString, asOf);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(PackDocuments::pack(asOf, twoSignals()));
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(),
+                 QStringLiteral("已是最新（2 条，") + asOf.left(10) + QStringLiteral("）"));
+        QCOMPARE(model->signals(), InformationSeed::signals());
+        QCOMPARE(model->packAsOf(), InformationSeed::asOf.toString());
+        QVERIFY(!site.exists(QStringLiteral("information-pack.json")));
+        QCOMPARE(site.server.requestCount(retiredPath), 0);
+    }
+
+    void failuresKeepTheCurrentContent_data() {
+        QTest::addColumn<LoopbackHttpServer::Route>("route");
+        QTest::addColumn<bool>("stalling");
+        const QByteArray good = newerPack();
+        QTest::newRow("not found") << LoopbackHttpServer::answer(404, good) << false;
+        QTest::newRow("server error") << LoopbackHttpServer::answer(500, good) << false;
+        QTest::newRow("not JSON") << LoopbackHttpServer::answer(200, "<html>") << false;
+        QTest::newRow("truncated") << LoopbackHttpServer::answer(200, good.left(good.size() / 2)) << false;
+        QTest::newRow("other schema")
+            << LoopbackHttpServer::answer(200, QByteArray(good).replace("pack-v6", "pack-v5")) << false;
+        QTest::newRow("no signals") << LoopbackHttpServer::answer(200, PackDocuments::pack(newerAsOf, {}))
+                                    << false;
+
+        // Past the limit the transfer is cut: with a 60-second stall allowance these would otherwise hang.
+        const QByteArray huge(InformationPackSync::maximumPackBytes + 100000, ' ');
+        LoopbackHttpServer::Route declared = LoopbackHttpServer::answer(200, huge);
+        declared.stallAfterBytes = 1000;
+        QTest::newRow("declares a size past the limit") << declared << false;
+        LoopbackHttpServer::Route undeclared = LoopbackHttpServer::answer(200, huge);
+        undeclared.declareLength = false;
+        undeclared.stallAfterBytes = huge.size();
+        QTest::newRow("sends past the limit") << undeclared << false;
+
+        LoopbackHttpServer::Route stalled = LoopbackHttpServer::answer(200, good);
+        stalled.stallAfterBytes = 100;
+        QTest::newRow("stalls") << stalled << true;
+        LoopbackHttpServer::Route silent = LoopbackHttpServer::answer(200, good);
+        silent.stallAfterBytes = 0;
+        silent.delay = 60s;
+        QTest::newRow("never answers") << silent << true;
+    }
+
+    void failuresKeepTheCurrentContent() {
+        QFETCH(LoopbackHttpServer::Route, route);
+        QFETCH(bool, stalling);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.server.setRoute(packPath, route);
+        site.serveRetired(retiredList());
+        auto model = site.model(stalling ? 300ms : 60s);
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), failedNote);
+        QCOMPARE(model->signals(), InformationSeed::signals());
+        QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+        QCOMPARE(model->selectionDays(), InformationSeed::selectionHistory());
+        QCOMPARE(model->packAsOf(), InformationSeed::asOf.toString());
+        QVERIFY(!site.exists(QStringLiteral("information-pack.json")));
+        QCOMPARE(site.server.requestCount(retiredPath), 0);
+    }
+
+    void failedStoreFailsTheSync() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        // A file where the pack copy should go.
+        QVERIFY(QDir().mkpath(site.path(QStringLiteral("information-pack.json"))));
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), failedNote);
+        QCOMPARE(model->packAsOf(), InformationSeed::asOf.toString());
+        QCOMPARE(site.server.requestCount(retiredPath), 0);
+    }
+
+    void twoQuickPressesDownloadOnce() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        LoopbackHttpServer::Route slow = LoopbackHttpServer::answer(200, newerPack());
+        slow.delay = 200ms;
+        site.server.setRoute(packPath, slow);
+        site.serveRetired(retiredList());
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(site.server.requestCount(packPath), 2);
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已是最新（2 条，2026-09-01）"));
+    }
+
+    void retiredListThatFailsKeepsThePreviousOne_data() {
+        QTest::addColumn<LoopbackHttpServer::Route>("route");
+        const QByteArray good = retiredList();
+        QTest::newRow("not found") << LoopbackHttpServer::answer(404, good);
+        QTest::newRow("truncated") << LoopbackHttpServer::answer(200, good.left(good.size() - 10));
+        QTest::newRow("not a list") << LoopbackHttpServer::answer(200, "{\"signals\": 3}");
+    }
+
+    void retiredListThatFailsKeepsThePreviousOne() {
+        QFETCH(LoopbackHttpServer::Route, route);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        // A stored pack newer than the seed, with its good retired list.
+        const QByteArray storedRetired = PackDocuments::retired(
+            {PackDocuments::spec(QStringLiteral("older"), QStringLiteral("thread:older"))});
+        site.write(QStringLiteral("information-pack.json"),
+                   PackDocuments::pack(QStringLiteral("2026-08-30T00:00:00.000Z"), twoSignals()));
+        site.write(QStringLiteral("retired-signals.json"), storedRetired);
+        site.servePack(newerPack());
+        site.server.setRoute(retiredPath, route);
+        auto model = site.model();
+        QCOMPARE(model->retiredSignals().first().id, QStringLiteral("older"));
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(model->packAsOf(), newerAsOf);
+        QCOMPARE(model->retiredSignals().size(), 1);
+        QCOMPARE(model->retiredSignals().first().id, QStringLiteral("older"));
+        QCOMPARE(site.read(QStringLiteral("retired-signals.json")), storedRetired);
+        QCOMPARE(site.read(QStringLiteral("information-pack.json")), newerPack());
+    }
+
+    void newerPackWithoutHistoryKeepsTheSelectionDays() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(PackDocuments::pack(newerAsOf, twoSignals()));
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packAsOf(), newerAsOf);
+        QCOMPARE(model->signals().size(), 2);
+        QCOMPARE(model->selectionDays(), InformationSeed::selectionHistory());
+        QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+    }
+
+    void withoutAFolderTheNewerPackServesThisRunOnly() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        site.serveRetired(retiredList());
+        InformationModelEnvironment environment = site.environment();
+        environment.applicationFolder.reset();
+        InformationModel model(environment);
+
+        model.refreshPackFromSite();
+        QVERIFY(waitForSync(model));
+
+        QCOMPARE(model.packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(model.packAsOf(), newerAsOf);
+        QCOMPARE(model.retiredSignals(), InformationSeed::retiredSignals());
+        QCOMPARE(site.server.requestCount(retiredPath), 0);
+        QVERIFY(!QFile::exists(site.folder()));
+    }
+
+    void syncLeavesTheWorkspaceAlone() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        LoopbackHttpServer::Route slow = LoopbackHttpServer::answer(200, newerPack());
+        slow.delay = 100ms;
+        site.server.setRoute(packPath, slow);
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        model->toggleKeep(InformationSeed::signals().first());
+        QVERIFY(waitForSync(*model));
+
+        QVERIFY(model->workspace().saved.contains(InformationSeed::signals().first().id));
+        QVERIFY(site.holdsOnDisk(*model));
+    }
+
+    void updateIsOfferedByVersionNumbers_data() {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("1.10.0 over 1.2.0")
+            << QStringLiteral("1.2.0") << notice(QStringLiteral("1.10.0")) << true;
+        QTest::newRow("same version") << QStringLiteral("1.2.0") << notice(QStringLiteral("1.2.0")) << false;
+        QTest::newRow("older version")
+            << QStringLiteral("1.10.0") << notice(QStringLiteral("1.9.9")) << false;
+        QTest::newRow("not a notice") << QStringLiteral("1.2.0") << QByteArray("{}") << false;
+    }
+
+    void updateIsOfferedByVersionNumbers() {
+        QFETCH(QString, running);
+        QFETCH(QByteArray, document);
+        QFETCH(bool, offered);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        QCoreApplication::setApplicationVersion(running);
+        site.server.setRoute(noticePath, LoopbackHttpServer::answer(200, document));
+        auto model = site.model();
+
+        QVERIFY(probe(*model));
+
+        QCOMPARE(model->availableUpdate().has_value(), offered);
+        if (offered)
+            QCOMPARE(model->availableUpdate()->version(), QStringLiteral("1.10.0"));
+        QCOMPARE(model->errorMessage(), std::nullopt);
+        QCOMPARE(model->packSyncNote(), std::nullopt);
+    }
+
+    void probeRunsOncePerProcessWhateverItsOutcome() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+        site.server.setRoute(noticePath, LoopbackHttpServer::answer(503, notice(QStringLiteral("2.0.0"))));
+        auto model = site.model();
+
+        QVERIFY(probe(*model));
+        site.server.setRoute(noticePath, LoopbackHttpServer::answer(200, notice(QStringLiteral("2.0.0"))));
+        model->probeAppUpdateOnce();
+        QTest::qWait(100);
+
+        QCOMPARE(site.server.requestCount(noticePath), 1);
+        QCOMPARE(model->availableUpdate(), std::nullopt);
+    }
+
+    void probeWithoutAVersionAsksNothing() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        QCoreApplication::setApplicationVersion(QString());
+        site.server.setRoute(noticePath, LoopbackHttpServer::answer(200, notice(QStringLiteral("2.0.0"))));
+        auto model = site.model();
+
+        QVERIFY(probe(*model));
+
+        QCOMPARE(site.server.requestCount(noticePath), 0);
+        QCOMPARE(model->availableUpdate(), std::nullopt);
+    }
+
+    void startUpAsksTheNetworkNothing() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        auto model = site.model();
+        QTest::qWait(50);
+        QVERIFY(site.server.requests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(InformationModelSyncTest)
+#include "InformationModelSyncTest.moc"

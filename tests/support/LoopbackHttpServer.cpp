@@ -1,0 +1,129 @@
+#include "LoopbackHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+QByteArray responseHead(const LoopbackHttpServer::Route& route) {
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
+    head += "Content-Type: application/json\r\n";
+    head += "Connection: close\r\n";
+    if (route.declareLength)
+        head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    head += "\r\n";
+    return head;
+}
+
+// The declared body length of a request head; 0 without one.
+qint64 contentLength(const QByteArray& head) {
+    for (const QByteArray& line : head.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.toLower().startsWith("content-length:"))
+            return trimmed.mid(15).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this)) {
+    connect(m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+bool LoopbackHttpServer::listen() {
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl LoopbackHttpServer::origin() const {
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(m_server->serverPort());
+    return url;
+}
+
+void LoopbackHttpServer::setRoute(const QString& path, Route route) {
+    m_routes.insert(path, std::move(route));
+}
+
+void LoopbackHttpServer::removeRoute(const QString& path) {
+    m_routes.remove(path);
+}
+
+int LoopbackHttpServer::requestCount(const QString& path) const {
+    return static_cast<int>(std::count_if(m_requests.cbegin(), m_requests.cend(),
+                                          [&path](const Request& request) { return request.path == path; }));
+}
+
+void LoopbackHttpServer::accept() {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void LoopbackHttpServer::readFrom(QTcpSocket* socket) {
+    QByteArray& buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    const QByteArray head = buffer.left(headEnd);
+    const qint64 bodyLength = contentLength(head);
+    if (buffer.size() < headEnd + 4 + bodyLength)
+        return;
+
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    Request request;
+    request.method = requestLine.value(0);
+    request.path = QString::fromUtf8(requestLine.value(1));
+    request.head = head;
+    request.body = buffer.mid(headEnd + 4, bodyLength);
+    buffer.clear();
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    m_requests.append(request);
+    Q_EMIT requestReceived(request.path);
+
+    const Route route = m_routes.value(request.path, answer(404, "{}"));
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(route.delay, this, [this, guarded, route] {
+        if (guarded)
+            respond(guarded, route);
+    });
+}
+
+void LoopbackHttpServer::respond(QTcpSocket* socket, const Route& route) {
+    socket->write(responseHead(route));
+    if (route.stallAfterBytes) {
+        // Keeps the connection open with nothing more to say.
+        socket->write(route.body.left(*route.stallAfterBytes));
+        return;
+    }
+    socket->write(route.body);
+    socket->disconnectFromHost();
+}
