@@ -1,0 +1,404 @@
+#include "InformationIntake.h"
+#include "InformationModel.h"
+#include "InformationProjection.h"
+#include "ModelTestPack.h"
+#include "ModelTestSite.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString workspaceFile = QStringLiteral("workspace-v1.json");
+const QString unkeepText = QStringLiteral("已从工作台移除，并停止继续更新。");
+const QString verifiedText = QStringLiteral("已收下；后续实质变化会续到同一条脉络。");
+const QString undoText = QStringLiteral("已撤销上一步操作。");
+const QString storedText = QStringLiteral("已收下并安全保存在本机；这个来源尚未接入更新，不会冒充已经同步。");
+const QString duplicateText = QStringLiteral("这项内容已经在已收下里，没有重复添加。");
+
+const QDateTime noon = QDateTime(QDate(2026, 8, 30), QTime(12, 0), Qt::UTC);
+
+SavedInformation entry(const QDateTime& at, const QString& note = {}) {
+    return SavedInformation{at, QStringLiteral("reason"), note};
+}
+
+// A site with the test pack stored and, when given, a workspace file.
+struct Fixture {
+    ModelTestSite site;
+    std::unique_ptr<InformationModel> model;
+
+    explicit Fixture(const std::optional<InformationWorkspace>& stored = std::nullopt) {
+        ModelTestPack::store(site);
+        if (stored)
+            (void)site.repository().save(*stored);
+        model = site.model();
+    }
+
+    InformationSignal signal(const QString& id) const { return ModelTestPack::find(*model, id); }
+    bool onDisk() const { return site.holdsOnDisk(*model); }
+};
+
+} // namespace
+
+class InformationModelTransactionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepingAnswersByUpdateModeAndUndoes_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("receipt");
+        QTest::newRow("verified change") << QStringLiteral("a1") << verifiedText;
+        QTest::newRow("snapshot baseline")
+            << QStringLiteral("b") << QStringLiteral("已收下；完整核验后的变化会续到同一条脉络。");
+        QTest::newRow("editorial watch")
+            << QStringLiteral("c") << QStringLiteral("已收下；这个来源尚未接入自动更新，不会冒充已经同步。");
+    }
+
+    void keepingAnswersByUpdateModeAndUndoes() {
+        QFETCH(QString, id);
+        QFETCH(QString, receipt);
+        Fixture fixture;
+        QVERIFY(fixture.site.isReady());
+        InformationModel& model = *fixture.model;
+        const InformationSignal signal = fixture.signal(id);
+
+        model.toggleKeep(signal);
+
+        QCOMPARE(model.receipt(), receipt);
+        QVERIFY(model.canUndo());
+        QVERIFY(model.isKept(signal));
+        QCOMPARE(model.workspace().saved.value(id).saveReason, signal.why);
+        QCOMPARE(model.workspace().following, QStringList{signal.followTarget.id});
+        QVERIFY(fixture.onDisk());
+
+        model.undoLastAction();
+
+        QCOMPARE(model.receipt(), undoText);
+        QVERIFY(!model.canUndo());
+        QCOMPARE(model.workspace(), InformationWorkspace());
+        QVERIFY(fixture.onDisk());
+    }
+
+    void keepingAnotherVersionOfASavedThreadOnlyFollowsIt() {
+        InformationWorkspace stored;
+        stored.saved.insert(QStringLiteral("a1"), entry(noon));
+        Fixture fixture(stored);
+        InformationModel& model = *fixture.model;
+        QVERIFY(!model.isKept(fixture.signal(QStringLiteral("a2"))));
+
+        model.toggleKeep(fixture.signal(QStringLiteral("a2")));
+
+        QCOMPARE(model.workspace().saved.keys(), QStringList{QStringLiteral("a1")});
+        QCOMPARE(model.workspace().following, QStringList{QStringLiteral("thread:a")});
+        QCOMPARE(model.receipt(), verifiedText);
+        QVERIFY(fixture.onDisk());
+
+        model.undoLastAction();
+        QCOMPARE(fixture.site.workspaceOnDisk(), stored);
+    }
+
+    void unkeepingRemovesEveryVersionInThePackButNotRetiredOnes() {
+        InformationWorkspace stored;
+        stored.saved.insert(QStringLiteral("a0"), entry(noon));
+        stored.saved.insert(QStringLiteral("a1"), entry(noon));
+        stored.saved.insert(QStringLiteral("a2"), entry(noon.addSecs(60)));
+        stored.saved.insert(QStringLiteral("b"), entry(noon));
+        stored.following = {QStringLiteral("thread:b"), QStringLiteral("thread:a")};
+        Fixture fixture(stored);
+        InformationModel& model = *fixture.model;
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("a1"))));
+
+        model.toggleKeep(fixture.signal(QStringLiteral("a1")));
+
+        QCOMPARE(model.receipt(), unkeepText);
+        QCOMPARE(model.workspace().saved.keys(), (QStringList{QStringLiteral("a0"), QStringLiteral("b")}));
+        QCOMPARE(model.workspace().following, QStringList{QStringLiteral("thread:b")});
+        QVERIFY(fixture.onDisk());
+
+        // Removing a thread that is not kept still answers and saves.
+        model.removeKept(fixture.signal(QStringLiteral("c")));
+        QCOMPARE(model.receipt(), unkeepText);
+        QVERIFY(model.canUndo());
+    }
+
+    void savedEntryTakesTheLatestThenTheSmallerKey() {
+        InformationWorkspace stored;
+        stored.saved.insert(QStringLiteral("a2"), entry(noon, QStringLiteral("second")));
+        stored.saved.insert(QStringLiteral("a1"), entry(noon, QStringLiteral("first")));
+        stored.saved.insert(QStringLiteral("a0"), entry(noon.addDays(1), QStringLiteral("retired")));
+        Fixture fixture(stored);
+        InformationModel& model = *fixture.model;
+
+        // The retired version does not count, however late.
+        const auto tie = model.savedEntry(fixture.signal(QStringLiteral("a2")));
+        QVERIFY(tie);
+        QCOMPARE(tie->id, QStringLiteral("a1"));
+        QCOMPARE(tie->value.note, QStringLiteral("first"));
+        QCOMPARE(model.savedEntry(fixture.signal(QStringLiteral("b"))), std::nullopt);
+        // Saved but not followed is not kept.
+        QVERIFY(!model.isKept(fixture.signal(QStringLiteral("a1"))));
+    }
+
+    void seeingLessTwiceStoresEachValueOnce() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        const InformationSignal signal = fixture.signal(QStringLiteral("b"));
+        const QStringList before = [&] {
+            QStringList ids;
+            for (const InformationSignal& visible : model.visibleSignals())
+                ids.append(visible.id);
+            return ids;
+        }();
+        QVERIFY(before.contains(QStringLiteral("b")));
+
+        for (int round = 0; round < 2; ++round) {
+            model.reduceSimilar(signal);
+            QCOMPARE(model.receipt(),
+                     QStringLiteral("已减少“工作流与方法”并收起当前这条；重要变化仍会保留。"));
+            QVERIFY(model.canUndo());
+        }
+
+        QCOMPARE(model.workspace().hidden, QStringList{InformationProjection::versionKey(signal)});
+        QCOMPARE(model.workspace().reducedLanes, QList<InformationLane>{InformationLane::workflow});
+        QVERIFY(fixture.onDisk());
+        // The caches dropped with the workspace.
+        for (const InformationSignal& visible : model.visibleSignals())
+            QVERIFY(visible.id != QStringLiteral("b"));
+
+        model.resetPreferences();
+        QCOMPARE(model.receipt(), QStringLiteral("已重置内容调整。"));
+        QVERIFY(model.workspace().hidden.isEmpty());
+        QVERIFY(model.workspace().reducedLanes.isEmpty());
+        QVERIFY(fixture.onDisk());
+    }
+
+    void handingInASignalsLinkKeepsItsThread_data() {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("original link") << QStringLiteral("https://EXAMPLE.com/b#part");
+        QTest::newRow("thread link") << QStringLiteral("https://example.com/thread/thread:b");
+    }
+
+    void handingInASignalsLinkKeepsItsThread() {
+        QFETCH(QString, link);
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+
+        QVERIFY(model.addSource(link));
+
+        QCOMPARE(model.surface(), InformationModel::Surface::kept);
+        QCOMPARE(model.receipt(), QStringLiteral("已收下；完整核验后的变化会续到同一条脉络。"));
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("b"))));
+        QVERIFY(model.canUndo());
+        QVERIFY(fixture.onDisk());
+        const QByteArray saved = fixture.site.read(workspaceFile);
+
+        model.setSurface(InformationModel::Surface::today);
+        QVERIFY(model.addSource(link));
+
+        QCOMPARE(model.receipt(), QStringLiteral("“Label thread:b”已经在已收下里。"));
+        QCOMPARE(model.surface(), InformationModel::Surface::kept);
+        QVERIFY(!model.canUndo());
+        QCOMPARE(fixture.site.read(workspaceFile), saved);
+        QVERIFY(model.workspace().customSources.isEmpty());
+    }
+
+    void handingInASentenceStoresItOnce() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+
+        QVERIFY(model.addSource(QStringLiteral("  Track the   Harbour\nrelease ")));
+
+        QCOMPARE(model.receipt(), storedText);
+        QCOMPARE(model.surface(), InformationModel::Surface::kept);
+        QCOMPARE(model.workspace().customSources.size(), 1);
+        QCOMPARE(model.workspace().customSources.first().input, QStringLiteral("Track the Harbour release"));
+        QVERIFY(fixture.onDisk());
+
+        QVERIFY(model.addSource(QStringLiteral("track the harbour release")));
+        QCOMPARE(model.receipt(), duplicateText);
+        QVERIFY(!model.canUndo());
+        QCOMPARE(model.workspace().customSources.size(), 1);
+
+        QVERIFY(model.addSource(QStringLiteral("Another one")));
+        QCOMPARE(model.workspace().customSources.first().input, QStringLiteral("Another one"));
+        const QUuid newest = model.workspace().customSources.first().id;
+
+        model.removeSource(newest);
+        QCOMPARE(model.receipt(), QStringLiteral("已移除这条内容。"));
+        QCOMPARE(model.workspace().customSources.size(), 1);
+        QVERIFY(fixture.onDisk());
+        model.undoLastAction();
+        QCOMPARE(model.workspace().customSources.first().id, newest);
+        QVERIFY(fixture.onDisk());
+    }
+
+    void refusedHandInsKeepEverything_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QStringLiteral(" \n ")
+                               << QStringLiteral("请粘贴一个链接，或写一句想持续更新的内容。");
+        QTest::newRow("too long") << QString(501, u'长')
+                                  << QStringLiteral("请缩短到 500 个字以内；只需说清想跟踪什么。");
+        QTest::newRow("not https") << QStringLiteral("http://example.com/b")
+                                   << QStringLiteral(
+                                          "当前只接收公开 HTTPS 网页；内网、带账号或其他协议不会接入。");
+    }
+
+    void refusedHandInsKeepEverything() {
+        QFETCH(QString, input);
+        QFETCH(QString, message);
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.reduceSimilar(fixture.signal(QStringLiteral("c")));
+        const InformationWorkspace before = model.workspace();
+        const std::optional<QString> receipt = model.receipt();
+
+        QVERIFY(!model.addSource(input));
+
+        QCOMPARE(model.intakeErrorMessage(), message);
+        QCOMPARE(model.workspace(), before);
+        QVERIFY(model.canUndo());
+        QCOMPARE(model.receipt(), receipt);
+        QCOMPARE(model.surface(), InformationModel::Surface::today);
+
+        // An accepted input clears the refusal.
+        QVERIFY(model.addSource(QStringLiteral("Something to follow")));
+        QCOMPARE(model.intakeErrorMessage(), std::nullopt);
+    }
+
+    void theHundredthItemIsTheLast() {
+        InformationWorkspace stored;
+        for (int index = 0; index < InformationIntake::maximumCustomSources; ++index)
+            stored.customSources.append(
+                CustomInformationSource{QUuid::createUuid(), QStringLiteral("item %1").arg(index), noon});
+        Fixture fixture(stored);
+        InformationModel& model = *fixture.model;
+
+        QVERIFY(!model.addSource(QStringLiteral("one more")));
+        QCOMPARE(model.intakeErrorMessage(),
+                 QStringLiteral("当前设备已收下 100 项自定义内容；先移除不再需要的一项再添加。"));
+        QCOMPARE(model.workspace().customSources.size(), 100);
+
+        QVERIFY(model.addSource(QStringLiteral("ITEM 7")));
+        QCOMPARE(model.receipt(), duplicateText);
+    }
+
+    void writingANoteKeepsTheThreadWithoutUndo() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.reduceSimilar(fixture.signal(QStringLiteral("c")));
+        const std::optional<QString> receipt = model.receipt();
+        QVERIFY(model.canUndo());
+
+        model.updateNote(QStringLiteral("a2"), QStringLiteral("  my note "));
+
+        QVERIFY(!model.canUndo());
+        QCOMPARE(model.receipt(), receipt);
+        QCOMPARE(model.workspace().saved.value(QStringLiteral("a2")).note, QStringLiteral("  my note "));
+        QCOMPARE(model.workspace().saved.value(QStringLiteral("a2")).saveReason, QStringLiteral("Why a2"));
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("a1"))));
+        QVERIFY(fixture.onDisk());
+
+        // A note on another version goes to the thread's latest entry.
+        model.updateNote(QStringLiteral("a1"), QStringLiteral("changed"));
+        QCOMPARE(model.workspace().saved.keys(), QStringList{QStringLiteral("a2")});
+        QCOMPARE(model.workspace().saved.value(QStringLiteral("a2")).note, QStringLiteral("changed"));
+        QVERIFY(fixture.onDisk());
+    }
+
+    void noteOnAnUnknownSignalSavesNothingButDropsTheUndoStep() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.reduceSimilar(fixture.signal(QStringLiteral("c")));
+        const QByteArray saved = fixture.site.read(workspaceFile);
+
+        model.updateNote(QStringLiteral("a0"), QStringLiteral("retired signals are not in the pack"));
+
+        QVERIFY(!model.canUndo());
+        QCOMPARE(fixture.site.read(workspaceFile), saved);
+    }
+
+    void undoAndDismissal() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.undoLastAction();
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(!fixture.site.exists(workspaceFile));
+
+        model.toggleKeep(fixture.signal(QStringLiteral("b")));
+        const QByteArray saved = fixture.site.read(workspaceFile);
+        model.dismissReceipt();
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(!model.canUndo());
+        model.undoLastAction();
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("b"))));
+        QCOMPARE(fixture.site.read(workspaceFile), saved);
+    }
+
+    void markingSeenSavesOnceAndKeepsTheUndoStep() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.toggleKeep(fixture.signal(QStringLiteral("b")));
+        QVERIFY(model.receipt());
+
+        model.markSeen(fixture.signal(QStringLiteral("a1")));
+
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(model.canUndo());
+        QCOMPARE(model.workspace().seenTargets, QStringList{QStringLiteral("thread:a")});
+        QVERIFY(fixture.onDisk());
+
+        model.reduceSimilar(fixture.signal(QStringLiteral("c")));
+        const QByteArray saved = fixture.site.read(workspaceFile);
+        model.markSeen(fixture.signal(QStringLiteral("a2")));
+        QVERIFY(model.receipt());
+        QCOMPARE(fixture.site.read(workspaceFile), saved);
+    }
+
+    void failedSaveRestoresThePreviousWorkspace() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.toggleKeep(fixture.signal(QStringLiteral("b")));
+        QVERIFY(model.canUndo());
+        const InformationWorkspace before = model.workspace();
+        // A file that no longer loads is never written over.
+        const QByteArray broken("{ broken");
+        fixture.site.write(workspaceFile, broken);
+        const auto expected = fixture.site.repository().save(before);
+        QVERIFY(!expected);
+        QSignalSpy published(&model, &InformationModel::workspaceChanged);
+
+        model.toggleKeep(fixture.signal(QStringLiteral("c")));
+
+        QCOMPARE(model.workspace(), before);
+        QCOMPARE(published.count(), 2);
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(!model.canUndo());
+        QCOMPARE(model.errorMessage(),
+                 QStringLiteral("没有保存这次操作：") + expected.error().errorDescription());
+        QCOMPARE(fixture.site.read(workspaceFile), broken);
+
+        // A later success does not clear the alert.
+        QVERIFY(QFile::remove(fixture.site.path(workspaceFile)));
+        model.toggleKeep(fixture.signal(QStringLiteral("c")));
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("c"))));
+        QVERIFY(model.errorMessage());
+        QVERIFY(fixture.onDisk());
+    }
+
+    void failedUndoKeepsTheStep() {
+        Fixture fixture;
+        InformationModel& model = *fixture.model;
+        model.toggleKeep(fixture.signal(QStringLiteral("b")));
+        fixture.site.write(workspaceFile, "{ broken");
+
+        model.undoLastAction();
+
+        QVERIFY(model.canUndo());
+        QCOMPARE(model.receipt(), std::nullopt);
+        QVERIFY(model.isKept(fixture.signal(QStringLiteral("b"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(InformationModelTransactionTest)
+#include "InformationModelTransactionTest.moc"
