@@ -1,0 +1,212 @@
+#include "ArchiveDigest.h"
+#include "InformationModel.h"
+#include "InformationProjection.h"
+#include "InformationSeed.h"
+#include "ModelTestPack.h"
+#include "ModelTestSite.h"
+
+#include <QtTest>
+
+namespace {
+
+QStringList ids(const QList<InformationSignal>& signals) {
+    QStringList result;
+    for (const InformationSignal& signal : signals)
+        result.append(signal.id);
+    return result;
+}
+
+const QList<SelectionDay> history{
+    SelectionDay{QStringLiteral("2026-08-26"), {QStringLiteral("a0"), QStringLiteral("b")}, 2},
+    SelectionDay{QStringLiteral("2026-08-27"),
+                 {QStringLiteral("c"), QStringLiteral("missing"), QStringLiteral("a2")},
+                 3},
+    SelectionDay{QStringLiteral("2026-08-28"), {QStringLiteral("b")}, 1},
+};
+
+std::unique_ptr<InformationModel>
+modelWith(const ModelTestSite& site, const QString& asOf,
+          const std::optional<InformationWorkspace>& stored = std::nullopt) {
+    ModelTestPack::store(site, asOf, history);
+    if (stored)
+        (void)site.repository().save(*stored);
+    return site.model();
+}
+
+QList<InformationSignal> fallbackFocus(const InformationModel& model) {
+    return InformationProjection::focusedToday(model.laneFilteredSignals(), model.workspace(), 3,
+                                               model.packAsOf(), InformationSeed::selectionHistory());
+}
+
+} // namespace
+
+class InformationModelQueryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void focusFollowsTheBeijingDayOfTheAsOfTime_data() {
+        QTest::addColumn<QString>("asOf");
+        QTest::addColumn<QStringList>("focus");
+        QTest::newRow("whole seconds") << QStringLiteral("2026-08-27T04:01:03Z")
+                                       << QStringList{QStringLiteral("c"), QStringLiteral("a2")};
+        QTest::newRow("16:00 UTC is the next Beijing day")
+            << QStringLiteral("2026-08-27T16:00:00Z") << QStringList{QStringLiteral("b")};
+        QTest::newRow("15:59 UTC is still the same day")
+            << QStringLiteral("2026-08-27T15:59:59Z")
+            << QStringList{QStringLiteral("c"), QStringLiteral("a2")};
+        QTest::newRow("milliseconds take the fallback")
+            << QStringLiteral("2026-08-27T04:01:03.900Z") << QStringList();
+        QTest::newRow("no selection day") << QStringLiteral("2026-09-05T04:00:00Z") << QStringList();
+    }
+
+    void focusFollowsTheBeijingDayOfTheAsOfTime() {
+        QFETCH(QString, asOf);
+        QFETCH(QStringList, focus);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = modelWith(site, asOf);
+        QCOMPARE(model->packAsOf(), asOf);
+
+        const QList<InformationSignal> focused = model->focusedSignals();
+
+        if (focus.isEmpty())
+            QCOMPARE(focused, fallbackFocus(*model));
+        else
+            QCOMPARE(ids(focused), focus);
+        QCOMPARE(model->remainingSignals(), InformationProjection::remainingToday(
+                                                model->laneFilteredSignals(), model->workspace(), 3, asOf));
+    }
+
+    void focusFallsBackWhenTheDaysSignalsAreFilteredOut() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        InformationWorkspace stored;
+        stored.hidden = {QStringLiteral("c")};
+        const auto model = modelWith(site, QStringLiteral("2026-08-27T04:01:03Z"), stored);
+        QCOMPARE(ids(model->focusedSignals()), QStringList{QStringLiteral("a2")});
+
+        model->setActiveLane(InformationLane::workflow);
+
+        QCOMPARE(ids(model->laneFilteredSignals()), QStringList{QStringLiteral("b")});
+        QCOMPARE(model->focusedSignals(), fallbackFocus(*model));
+        QCOMPARE(model->laneAllCount(), 3);
+        QCOMPARE(model->laneCount(InformationLane::productRadar), 2);
+        QCOMPARE(model->laneCount(InformationLane::opportunity), 0);
+    }
+
+    void laneFilterKeepsTheVisibleOrder() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = modelWith(site, ModelTestPack::asOf);
+        QCOMPARE(model->laneFilteredSignals(), model->visibleSignals());
+        QCOMPARE(model->visibleSignals(), InformationProjection::today(model->signals(), model->workspace()));
+
+        model->setActiveLane(InformationLane::productRadar);
+
+        QCOMPARE(ids(model->laneFilteredSignals()),
+                 (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+        QCOMPARE(model->laneAllCount(), 4);
+    }
+
+    void indexHoldsRetiredAndLiveSignals() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        // A stored retired list older than the pack: "b" stands in both.
+        ModelTestPack::store(site);
+        site.write(
+            QStringLiteral("retired-signals.json"),
+            PackDocuments::retired({PackDocuments::spec(QStringLiteral("a0"), QStringLiteral("thread:a")),
+                                    PackDocuments::spec(QStringLiteral("b"), QStringLiteral("thread:old"))}));
+        const auto model = site.model();
+
+        const QHash<QString, InformationSignal> index = model->signalIndex();
+
+        QCOMPARE(index.size(), 5);
+        QCOMPARE(index.value(QStringLiteral("b")).followTarget.id, QStringLiteral("thread:b"));
+        QCOMPARE(model->signalById(QStringLiteral("a0"))->followTarget.id, QStringLiteral("thread:a"));
+        QCOMPARE(model->signalById(QStringLiteral("nowhere")), std::nullopt);
+    }
+
+    void archiveAndWeeksComeFromTheHistory() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = modelWith(site, ModelTestPack::asOf);
+
+        QCOMPARE(model->archiveDays(), ArchiveDigest::daysNewestFirst(history));
+        QCOMPARE(model->weeklyWeeks(), WeeklyDigest::weeks(history));
+
+        model->openArchiveDay(QStringLiteral("2026-08-29"));
+        QCOMPARE(model->surface(), InformationModel::Surface::today);
+        QCOMPARE(model->selectedArchiveDay(), std::nullopt);
+
+        model->openArchiveDay(QStringLiteral("2026-08-27"));
+        QCOMPARE(model->surface(), InformationModel::Surface::archive);
+        QCOMPARE(model->selectedArchiveDay(), QStringLiteral("2026-08-27"));
+    }
+
+    void keptSearchLooksAtTitlesReasonsAndNotes_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("cards");
+        QTest::addColumn<int>("items");
+        QTest::newRow("blanks only") << QStringLiteral(" \n\t ")
+                                     << QStringList{QStringLiteral("a2"), QStringLiteral("c")} << 1;
+        QTest::newRow("title, any case")
+            << QStringLiteral("  quiet HARBOUR ") << QStringList{QStringLiteral("c")} << 0;
+        QTest::newRow("note of the latest entry")
+            << QStringLiteral("lighthouse") << QStringList{QStringLiteral("a2")} << 0;
+        QTest::newRow("note of an older entry") << QStringLiteral("outdated") << QStringList() << 0;
+        QTest::newRow("reason") << QStringLiteral("kept for c") << QStringList{QStringLiteral("c")} << 0;
+        QTest::newRow("handed-in item") << QStringLiteral("harbour tides") << QStringList() << 1;
+    }
+
+    void keptSearchLooksAtTitlesReasonsAndNotes() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, cards);
+        QFETCH(int, items);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const QDateTime noon(QDate(2026, 8, 30), QTime(12, 0), Qt::UTC);
+        InformationWorkspace stored;
+        stored.saved.insert(QStringLiteral("a1"),
+                            SavedInformation{noon, QStringLiteral("old"), QStringLiteral("outdated")});
+        stored.saved.insert(QStringLiteral("a2"), SavedInformation{noon.addSecs(60), QStringLiteral("new"),
+                                                                   QStringLiteral("Lighthouse")});
+        stored.saved.insert(QStringLiteral("c"),
+                            SavedInformation{noon, QStringLiteral("Kept for C"), QString()});
+        stored.following = {QStringLiteral("thread:a"), QStringLiteral("thread:c")};
+        stored.customSources = {
+            CustomInformationSource{QUuid::createUuid(), QStringLiteral("Harbour tides"), noon}};
+        const auto model = modelWith(site, ModelTestPack::asOf, stored);
+
+        model->setSearch(search);
+
+        QCOMPARE(ids(model->keptSignals()), cards);
+        QCOMPARE(model->keptCustomSources().size(), items);
+        QCOMPARE(model->keptItemCount(), 3);
+    }
+
+    void settingFieldsPublishesThem() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = site.model();
+        QSignalSpy surface(model.get(), &InformationModel::surfaceChanged);
+        QSignalSpy search(model.get(), &InformationModel::searchChanged);
+        QSignalSpy lane(model.get(), &InformationModel::activeLaneChanged);
+
+        model->setSurface(InformationModel::Surface::weekly);
+        model->setSurface(InformationModel::Surface::weekly);
+        model->setSearch(QStringLiteral("x"));
+        model->setActiveLane(InformationLane::workflow);
+        model->setActiveLane(std::nullopt);
+
+        QCOMPARE(surface.count(), 1);
+        QCOMPARE(search.count(), 1);
+        QCOMPARE(lane.count(), 2);
+        QCOMPARE(model->property("surface").value<InformationModel::Surface>(),
+                 InformationModel::Surface::weekly);
+        QCOMPARE(model->property("search").toString(), QStringLiteral("x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(InformationModelQueryTest)
+#include "InformationModelQueryTest.moc"
