@@ -13,6 +13,8 @@ QString InformationRepositoryError::errorDescription() const {
         return QStringLiteral("无法读取文件“%1”：%2").arg(shownPath, reason);
     case Case::decodeFailed:
         return QStringLiteral("文件“%1”的内容无法识别：%2").arg(shownPath, reason);
+    case Case::encodeFailed:
+        return QStringLiteral("无法生成要写入文件“%1”的内容：%2").arg(shownPath, reason);
     case Case::folderFailed:
         return QStringLiteral("无法创建文件夹“%1”：%2").arg(shownPath, reason);
     case Case::writeFailed:

@@ -11,6 +11,7 @@ struct InformationRepositoryError {
         applicationSupportUnavailable,
         readFailed,
         decodeFailed,
+        encodeFailed,
         folderFailed,
         writeFailed,
     };
@@ -31,6 +32,9 @@ struct InformationRepositoryError {
     }
     static InformationRepositoryError decodeFailed(QString path, QString reason) {
         return {Case::decodeFailed, 0, std::move(path), std::move(reason)};
+    }
+    static InformationRepositoryError encodeFailed(QString path, QString reason) {
+        return {Case::encodeFailed, 0, std::move(path), std::move(reason)};
     }
     static InformationRepositoryError folderFailed(QString path, QString reason) {
         return {Case::folderFailed, 0, std::move(path), std::move(reason)};

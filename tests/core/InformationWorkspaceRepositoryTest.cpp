@@ -391,6 +391,59 @@ private Q_SLOTS:
         QCOMPARE(entriesBelow(root.path()), QStringList{path});
     }
 
+    // The repository may have loaded or written the file itself earlier; what lies there now is what counts.
+    void fileChangedAfterLoadIsCheckedAgainBeforeASave_data() {
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("replaced by a newer version")
+            << bytes({{QStringLiteral("version"), 4}}) << false << false;
+        QTest::newRow("overwritten in place with broken JSON") << QByteArray("{\"vers") << true << false;
+        QTest::newRow("replaced by an older sound file")
+            << bytes({{QStringLiteral("version"), 1}}) << false << true;
+    }
+
+    void fileChangedAfterLoadIsCheckedAgainBeforeASave() {
+        QFETCH(QByteArray, replacement);
+        QFETCH(bool, inPlace);
+        QFETCH(bool, saves);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.filePath(QStringLiteral("workspace-v1.json"));
+        const InformationWorkspaceRepository repository(path);
+        QVERIFY(repository.save(filledWorkspace()).hasValue());
+        QVERIFY(repository.load().hasValue());
+
+        if (inPlace) {
+            writeFile(path, replacement);
+        } else {
+            writeFile(path + QStringLiteral(".new"), replacement);
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
+        }
+        const Status<InformationRepositoryError> saved = repository.save(InformationWorkspace());
+
+        QCOMPARE(saved.hasValue(), saves);
+        QCOMPARE(readFile(path) == replacement, !saves);
+    }
+
+    void workspaceThatWouldNotReadBackIsNotWritten() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const InformationWorkspaceRepository repository(root.filePath(QStringLiteral("workspace-v1.json")));
+        QVERIFY(repository.save(filledWorkspace()).hasValue());
+        const QByteArray before = readFile(repository.fileURL);
+        InformationWorkspace workspace = filledWorkspace();
+        workspace.customSources.first().createdAt = QDateTime();
+
+        const Status<InformationRepositoryError> saved = repository.save(workspace);
+
+        QVERIFY(!saved.hasValue());
+        QCOMPARE(saved.error().kind, InformationRepositoryError::Case::encodeFailed);
+        QCOMPARE(readFile(repository.fileURL), before);
+        QCOMPARE(repository.load().value(), filledWorkspace());
+    }
+
     void saveFailsWhenTheFolderCannotBeMade() {
         QTemporaryDir root;
         QVERIFY(root.isValid());

@@ -1,0 +1,138 @@
+#include "WorkspaceFileCoding.h"
+
+#include "WorkspaceDateCoding.h"
+
+#include <QJsonDocument>
+#include <QTest>
+#include <QTimeZone>
+
+Q_DECLARE_METATYPE(InformationWorkspace)
+
+namespace {
+
+InformationWorkspace withText(const QString& text) {
+    InformationWorkspace workspace;
+    workspace.saved.insert(
+        text, SavedInformation{QDateTime(QDate(2026, 8, 27), QTime(4, 1, 3), Qt::UTC), text, text});
+    workspace.following = {text};
+    workspace.hidden = {text + QStringLiteral("@2026-08-27T04:01:03Z")};
+    workspace.customSources = {
+        CustomInformationSource{QUuid::createUuid(), text, QDateTime::currentDateTimeUtc()}};
+    workspace.seenTargets = {text};
+    return workspace;
+}
+
+InformationWorkspace withDate(const QDateTime& date) {
+    InformationWorkspace workspace;
+    workspace.saved.insert(QStringLiteral("s"), SavedInformation{date, QString(), QString()});
+    workspace.customSources = {CustomInformationSource{QUuid(), QString(), date}};
+    return workspace;
+}
+
+} // namespace
+
+class WorkspaceFileCodingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The file's own writer must give exactly what Qt's writer makes of the record's JSON form.
+    void encodingIsQtsIndentedFormOfTheRecord_data() {
+        QTest::addColumn<InformationWorkspace>("workspace");
+        QTest::newRow("fresh") << InformationWorkspace();
+        InformationWorkspace filled;
+        filled.version = -7;
+        filled.saved.insert(QStringLiteral("b"),
+                            SavedInformation{QDateTime::currentDateTime(), QStringLiteral("理由"), {}});
+        filled.saved.insert(QStringLiteral("a"),
+                            SavedInformation{QDateTime::currentDateTime(), {}, QStringLiteral("n")});
+        filled.saved.insert(QString(), SavedInformation{QDateTime::currentDateTime(), {}, {}});
+        filled.following = {QStringLiteral("x"), QStringLiteral("y")};
+        filled.reducedLanes = {InformationLane::founderStory, InformationLane::openSourceGrowth};
+        QTest::newRow("filled, odd version") << filled;
+        QTest::newRow("escapes") << withText(
+            QStringLiteral("\"quoted\" back\\slash\b\f\n\r\t\x01\x1f\x7f end"));
+        QTest::newRow("slashes and non-ASCII") << withText(
+            QStringLiteral("https://例子.org/a/b?q=中文&x=\u2028\u00e9") + QChar(0xD83D) + QChar(0xDE00));
+        QTest::newRow("lone surrogate")
+            << withText(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"));
+        QTest::newRow("key order beyond ASCII") << [] {
+            InformationWorkspace workspace;
+            for (const QString& key : {QStringLiteral("中"), QStringLiteral("Z"), QStringLiteral("a"),
+                                       QString(QChar(0xE000)), QString(QChar(0xD83D)) + QChar(0xDE00)})
+                workspace.saved.insert(key, SavedInformation{QDateTime::currentDateTimeUtc(), {}, {}});
+            return workspace;
+        }();
+        QTest::newRow("milliseconds before 1970")
+            << withDate(QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), Qt::UTC));
+        QTest::newRow("local offset across midnight")
+            << withDate(QDateTime(QDate(2026, 1, 1), QTime(3, 0, 0, 999), QTimeZone(8 * 3600)));
+        QTest::newRow("last millisecond of 9999")
+            << withDate(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+        QTest::newRow("year 1000") << withDate(QDateTime(QDate(1000, 1, 1), QTime(0, 0), Qt::UTC));
+        QTest::newRow("year 999") << withDate(QDateTime(QDate(999, 12, 31), QTime(12, 0), Qt::UTC));
+    }
+
+    void encodingIsQtsIndentedFormOfTheRecord() {
+        QFETCH(InformationWorkspace, workspace);
+        QCOMPARE(WorkspaceFileCoding::encode(workspace).value(),
+                 QJsonDocument(workspace.toJson()).toJson(QJsonDocument::Indented));
+    }
+
+    // Such a file would not load again, so nothing is encoded.
+    void datesThatWouldNotReadBackFailTheEncoding_data() {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<bool>("encodes");
+        QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true;
+        QTest::newRow("year 999") << QDateTime(QDate(999, 12, 31), QTime(12, 0), Qt::UTC) << true;
+        QTest::newRow("year 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC) << true;
+        QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC) << false;
+        QTest::newRow("before the common era") << QDateTime(QDate(-1, 1, 1), QTime(0, 0), Qt::UTC) << false;
+        QTest::newRow("invalid") << QDateTime() << false;
+    }
+
+    void datesThatWouldNotReadBackFailTheEncoding() {
+        QFETCH(QDateTime, date);
+        QFETCH(bool, encodes);
+        for (const bool asSavedEntry : {true, false}) {
+            InformationWorkspace workspace;
+            if (asSavedEntry)
+                workspace.saved.insert(QStringLiteral("s"), SavedInformation{date, QString(), QString()});
+            else
+                workspace.customSources = {CustomInformationSource{QUuid(), QString(), date}};
+            const auto encoded = WorkspaceFileCoding::encode(workspace);
+            QCOMPARE(encoded.hasValue(), encodes);
+            if (!encodes) {
+                QVERIFY(encoded.error().contains(asSavedEntry
+                                                     ? QStringLiteral("saved.s.savedAt")
+                                                     : QStringLiteral("customSources[0].createdAt")));
+                continue;
+            }
+            const auto decoded = WorkspaceFileCoding::decode(encoded.value());
+            QVERIFY(decoded.hasValue());
+            QCOMPARE(decoded.value(), workspace);
+        }
+    }
+
+    void decodeReportsWhereTheJsonBreaks() {
+        const auto decoded = WorkspaceFileCoding::decode("{\"version\": 3,\n  \"hidden\": [\"a\" \"b\"]}");
+        QVERIFY(!decoded.hasValue());
+        QVERIFY2(decoded.error().contains(QStringLiteral("offset")), qPrintable(decoded.error()));
+        QVERIFY(!WorkspaceFileCoding::decode("3").hasValue());
+        QVERIFY(!WorkspaceFileCoding::decode("null").hasValue());
+        QCOMPARE(WorkspaceFileCoding::decode("{}").value().version, qint64(1));
+    }
+
+    void encodedWorkspaceDecodesToItselfInWholeSeconds() {
+        InformationWorkspace workspace = withText(QStringLiteral("a/b \"c\" 中"));
+        workspace.customSources.first().createdAt =
+            QDateTime(QDate(2026, 8, 25), QTime(20, 30, 1, 250), QTimeZone(-3600));
+        const auto decoded = WorkspaceFileCoding::decode(WorkspaceFileCoding::encode(workspace).value());
+        QVERIFY(decoded.hasValue());
+        workspace.saved.first().savedAt = workspace.saved.first().savedAt.addMSecs(0);
+        workspace.customSources.first().createdAt = QDateTime(QDate(2026, 8, 25), QTime(21, 30, 1), Qt::UTC);
+        QCOMPARE(decoded.value(), workspace);
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkspaceFileCodingTest)
+#include "WorkspaceFileCodingTest.moc"
