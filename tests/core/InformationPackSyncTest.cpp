@@ -10,6 +10,17 @@ using namespace InformationPackSync;
 Q_DECLARE_METATYPE(InformationSignal)
 Q_DECLARE_METATYPE(InformationPackSync::SyncError)
 
+namespace InformationPackSync {
+// Shown by QCOMPARE when two errors differ.
+char* toString(const SyncError& error) {
+    const char* const names[] = {"tooLarge", "unsupportedSchema", "emptyPack", "malformed"};
+    return QTest::toString(QStringLiteral("%1(%2, \"%3\")")
+                               .arg(QLatin1StringView(names[int(error.kind)]))
+                               .arg(error.byteCount)
+                               .arg(error.schemaVersion));
+}
+} // namespace InformationPackSync
+
 namespace {
 
 const QString schema = QStringLiteral("zandrivel-public-information-pack-v6");
