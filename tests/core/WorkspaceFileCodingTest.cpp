@@ -3,8 +3,10 @@
 #include "WorkspaceDateCoding.h"
 
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QTimeZone>
+#include <iterator>
 
 Q_DECLARE_METATYPE(InformationWorkspace)
 
@@ -110,6 +112,51 @@ private Q_SLOTS:
             const auto decoded = WorkspaceFileCoding::decode(encoded.value());
             QVERIFY(decoded.hasValue());
             QCOMPARE(decoded.value(), workspace);
+        }
+    }
+
+    // Any UTF-16 text, surrogates and control characters included, and any instant in the years the file
+    // holds.
+    void encodingMatchesQtOnRandomWorkspaces() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("random seed %u", seed);
+        QRandomGenerator random(seed);
+        const auto randomText = [&random] {
+            static constexpr char16_t interesting[] = {0x00,   0x08,   0x1f,   u'"',   u'\\',  u'/',
+                                                       0x7f,   0xe9,   0x2028, 0x4e2d, 0xd800, 0xdbff,
+                                                       0xdc00, 0xdfff, 0xe000, 0xfeff, 0xffff};
+            QString text;
+            for (int length = int(random.bounded(12)); length > 0; --length) {
+                text.append(random.bounded(2)
+                                ? QChar(interesting[random.bounded(int(std::size(interesting)))])
+                                : QChar(char16_t(random.bounded(0x10000))));
+            }
+            return text;
+        };
+        const auto randomDate = [&random] {
+            const qint64 first = QDateTime(QDate(1000, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+            const qint64 last =
+                QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+            return QDateTime::fromMSecsSinceEpoch(first + qint64(random.bounded(double(last - first))),
+                                                  Qt::UTC)
+                .toOffsetFromUtc(int(random.bounded(-14, 15)) * 3600);
+        };
+        for (int round = 0; round < 300; ++round) {
+            InformationWorkspace workspace;
+            workspace.version = qint64(random.generate64());
+            for (int entry = int(random.bounded(4)); entry > 0; --entry)
+                workspace.saved.insert(randomText(),
+                                       SavedInformation{randomDate(), randomText(), randomText()});
+            for (QStringList* list : {&workspace.following, &workspace.hidden, &workspace.seenTargets}) {
+                for (int entry = int(random.bounded(4)); entry > 0; --entry)
+                    list->append(randomText());
+            }
+            for (int entry = int(random.bounded(3)); entry > 0; --entry) {
+                workspace.customSources.append(
+                    CustomInformationSource{QUuid::createUuid(), randomText(), randomDate()});
+            }
+            QCOMPARE(WorkspaceFileCoding::encode(workspace).value(),
+                     QJsonDocument(workspace.toJson()).toJson(QJsonDocument::Indented));
         }
     }
 
