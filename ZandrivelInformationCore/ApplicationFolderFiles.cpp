@@ -69,7 +69,13 @@ Status<InformationRepositoryError> writeAtomically(const QString& path, const QB
                                                    std::optional<QFileDevice::Permissions> permissions) {
     QSaveFile file(path);
     // Without the direct-write fallback (the default) a failed open never degrades into an in-place write.
-    if (!file.open(QIODevice::WriteOnly))
+    // QSaveFile creates the temporary file readable by all when the target is new; for a private file the
+    // mask keeps it the owner's from its first moment, also where it cannot be created unnamed.
+    const mode_t previousMask = permissions ? ::umask(S_IRWXG | S_IRWXO) : 0;
+    const bool opened = file.open(QIODevice::WriteOnly);
+    if (permissions)
+        ::umask(previousMask);
+    if (!opened)
         return Failure{InformationRepositoryError::writeFailed(path, file.errorString())};
     if (permissions && !file.setPermissions(*permissions)) {
         const QString reason = file.errorString();
