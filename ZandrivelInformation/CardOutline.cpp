@@ -5,6 +5,8 @@
 
 #include <QChildEvent>
 #include <QEvent>
+#include <QRegion>
+#include <cmath>
 
 CardOutline* CardOutline::apply(QWidget* target, qreal cornerRadius, qreal opacity) {
     return new CardOutline(target, cornerRadius, opacity);
@@ -15,7 +17,7 @@ CardOutline::CardOutline(QWidget* target, qreal cornerRadius, qreal opacity)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(target->rect());
+    fitTo(target->rect());
     target->installEventFilter(this);
     raise();
     show();
@@ -36,7 +38,7 @@ bool CardOutline::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget()) {
         switch (event->type()) {
         case QEvent::Resize:
-            setGeometry(parentWidget()->rect());
+            fitTo(parentWidget()->rect());
             break;
         case QEvent::ChildAdded:
             // Children added later would cover the line; stay on top of them.
@@ -48,6 +50,19 @@ bool CardOutline::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Only the rim belongs to the overlay, so updates of the content underneath never repaint it.
+void CardOutline::fitTo(const QRect& bounds) {
+    setGeometry(bounds);
+    const QRect local(QPoint(0, 0), bounds.size());
+    const int corner = int(std::ceil(m_cornerRadius * 1.53)) + 2;
+    QRegion rim = QRegion(local).subtracted(QRegion(local.adjusted(2, 2, -2, -2)));
+    for (const QPoint& origin :
+         {local.topLeft(), QPoint(local.right() - corner + 1, 0), QPoint(0, local.bottom() - corner + 1),
+          QPoint(local.right() - corner + 1, local.bottom() - corner + 1)})
+        rim += QRect(origin, QSize(corner, corner));
+    setMask(rim.intersected(local));
 }
 
 void CardOutline::paintEvent(QPaintEvent*) {

@@ -24,6 +24,7 @@ protected:
 
 private:
     CardOutline(QWidget* target, qreal cornerRadius, qreal opacity);
+    void fitTo(const QRect& bounds);
 
     qreal m_cornerRadius;
     qreal m_opacity;

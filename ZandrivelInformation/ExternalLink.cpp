@@ -4,14 +4,10 @@
 
 namespace ExternalLink {
 
-namespace {
-
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
-
-} // namespace
 
 std::optional<QUrl> fromContent(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);

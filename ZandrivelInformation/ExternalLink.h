@@ -7,6 +7,9 @@
 // Links that leave the application and open in the default browser.
 namespace ExternalLink {
 
+// http or https with a host: the only addresses handed to the browser.
+bool isWebAddress(const QUrl& url);
+
 // A link taken from downloaded content: offered only when it parses strictly as a web address
 // (http or https with a host). Anything else is treated as a link that does not parse.
 std::optional<QUrl> fromContent(const QString& text);

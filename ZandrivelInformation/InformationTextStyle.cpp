@@ -8,6 +8,18 @@ namespace InformationTextStyle {
 
 namespace {
 
+// The interface is Chinese: a CJK family first gives Latin and Chinese one design and spares the font
+// machinery a fallback search for every Chinese line. The desktop's own font follows when neither is there.
+QFont interfaceFont() {
+    static const QFont font = [] {
+        QFont chosen = QGuiApplication::font();
+        chosen.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+                            QGuiApplication::font().family()});
+        return chosen;
+    }();
+    return font;
+}
+
 QFont sized(QFont font, qreal size, QFont::Weight weight) {
     font.setPixelSize(int(std::lround(size)));
     font.setWeight(weight);
@@ -17,7 +29,7 @@ QFont sized(QFont font, qreal size, QFont::Weight weight) {
 } // namespace
 
 QFont system(qreal size, QFont::Weight weight) {
-    return sized(QGuiApplication::font(), size, weight);
+    return sized(interfaceFont(), size, weight);
 }
 
 QFont rounded(qreal size, QFont::Weight weight) {

@@ -56,7 +56,7 @@ QColor tertiary(const QPalette& palette) {
 }
 
 QColor regularMaterial(const QPalette& palette) {
-    return withOpacity(canvas(palette), 0.86);
+    return withOpacity(card(palette), 0.72);
 }
 
 QColor withOpacity(QColor color, qreal opacity) {

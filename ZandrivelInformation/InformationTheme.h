@@ -23,7 +23,7 @@ QColor primary(const QPalette& palette);
 QColor secondary(const QPalette& palette);
 QColor tertiary(const QPalette& palette);
 
-// A bar's background that lets the canvas show through a little.
+// A bar's translucent background: the control colour with the canvas showing through.
 QColor regularMaterial(const QPalette& palette);
 
 // The colour with its alpha multiplied by opacity, as layered opacities combine.

@@ -5,6 +5,7 @@
 #include "SymbolPainter.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -142,10 +143,20 @@ void StyledButton::paintEvent(QPaintEvent*) {
                                          : ContinuousShape::roundedRect(rim, look.cornerRadius);
         painter.strokePath(outline, QPen(look.outline, 1.0));
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_keyboardFocus) {
         const QRectF ring = bounds.adjusted(1, 1, -1, -1);
         painter.strokePath(
             ContinuousShape::roundedRect(ring, std::max<qreal>(look.cornerRadius, 4)),
             QPen(InformationTheme::withOpacity(palette().color(QPalette::Highlight), 0.8), 2.0));
     }
+}
+
+void StyledButton::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void StyledButton::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
 }

@@ -1,0 +1,157 @@
+#include "SegmentedPicker.h"
+
+#include "ContinuousShape.h"
+#include "InformationTextStyle.h"
+#include "InformationTheme.h"
+#include "SymbolPainter.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+using namespace InformationTheme;
+
+namespace {
+
+constexpr int pickerHeight = 28;
+constexpr int inset = 2;
+constexpr int symbolSide = 13;
+constexpr int gap = 4;
+constexpr int segmentPadding = 6;
+constexpr int widest = 300;
+
+} // namespace
+
+SegmentedPicker::SegmentedPicker(const QString& accessibleTitle, QList<Item> items, QWidget* parent)
+    : QWidget(parent), m_items(std::move(items)) {
+    setFont(InformationTextStyle::system(12, QFont::Medium));
+    setAccessibleName(accessibleTitle);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(pickerHeight);
+    setMaximumWidth(widest);
+}
+
+void SegmentedPicker::setCurrentIndex(int index) {
+    if (index == m_current || index < 0 || index >= count())
+        return;
+    m_current = index;
+    setAccessibleDescription(m_items[index].title);
+    update();
+}
+
+int SegmentedPicker::contentWidth(int index) const {
+    return symbolSide + gap + fontMetrics().horizontalAdvance(m_items[index].title);
+}
+
+QSize SegmentedPicker::sizeHint() const {
+    int widestContent = 0;
+    for (int index = 0; index < count(); ++index)
+        widestContent = std::max(widestContent, contentWidth(index));
+    return {std::min(widest, count() * (widestContent + 2 * segmentPadding) + 2 * inset), pickerHeight};
+}
+
+QSize SegmentedPicker::minimumSizeHint() const {
+    return sizeHint();
+}
+
+QRect SegmentedPicker::segmentRect(int index) const {
+    const QRect track = rect().adjusted(inset, inset, -inset, -inset);
+    const int left = track.left() + track.width() * index / count();
+    const int right = track.left() + track.width() * (index + 1) / count();
+    return {left, track.top(), right - left, track.height()};
+}
+
+int SegmentedPicker::segmentAt(QPoint position) const {
+    for (int index = 0; index < count(); ++index) {
+        if (segmentRect(index).contains(position))
+            return index;
+    }
+    return -1;
+}
+
+void SegmentedPicker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    painter.fillPath(ContinuousShape::roundedRect(bounds, 8), withOpacity(secondary(palette()), 0.10));
+
+    for (int index = 0; index < count(); ++index) {
+        const QRectF segment = segmentRect(index);
+        const bool selected = index == m_current;
+        if (selected) {
+            const QPainterPath knob = ContinuousShape::roundedRect(segment, 6);
+            painter.fillPath(knob,
+                             isDark(palette()) ? withOpacity(primary(palette()), 0.22) : card(palette()));
+            painter.strokePath(ContinuousShape::roundedRect(segment.adjusted(0.5, 0.5, -0.5, -0.5), 6),
+                               QPen(withOpacity(primary(palette()), 0.10), 1.0));
+        } else if (index > 0 && index != m_current + 1) {
+            const qreal x = segment.left();
+            painter.setPen(QPen(withOpacity(primary(palette()), 0.12), 1.0));
+            painter.drawLine(QPointF(x, segment.top() + 6), QPointF(x, segment.bottom() - 6));
+        }
+        QColor ink = selected ? primary(palette()) : secondary(palette());
+        if (index == m_pressed)
+            ink = withOpacity(ink, 0.6);
+        const int width = contentWidth(index);
+        const qreal left = segment.center().x() - width / 2.0;
+        const QRectF symbolBox(left, segment.center().y() - symbolSide / 2.0, symbolSide, symbolSide);
+        SymbolPainter::paint(painter, m_items[index].symbol, symbolBox, ink,
+                             SymbolPainter::weightFor(QFont::Medium));
+        painter.setPen(ink);
+        const QRectF textBox(left + symbolSide + gap, segment.top(), width - symbolSide - gap,
+                             segment.height());
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         m_items[index].title);
+    }
+    if (hasFocus() && m_keyboardFocus) {
+        painter.strokePath(ContinuousShape::roundedRect(bounds.adjusted(1, 1, -1, -1), 8),
+                           QPen(withOpacity(palette().color(QPalette::Highlight), 0.8), 2.0));
+    }
+}
+
+void SegmentedPicker::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_pressed = segmentAt(event->position().toPoint());
+    update();
+}
+
+void SegmentedPicker::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(m_pressed, -1);
+    update();
+    if (event->button() == Qt::LeftButton && pressed >= 0 &&
+        pressed == segmentAt(event->position().toPoint())) {
+        setCurrentIndex(pressed);
+        Q_EMIT picked(pressed);
+    }
+}
+
+void SegmentedPicker::keyPressEvent(QKeyEvent* event) {
+    int next = -1;
+    if (event->key() == Qt::Key_Left)
+        next = std::max(0, m_current - 1);
+    else if (event->key() == Qt::Key_Right)
+        next = std::min(count() - 1, m_current + 1);
+    if (next < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrentIndex(next);
+    Q_EMIT picked(next);
+}
+
+void SegmentedPicker::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QWidget::focusInEvent(event);
+}
+
+void SegmentedPicker::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = false;
+    QWidget::focusOutEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+// A segmented control: equal segments of a symbol and a title, one of them selected. A click on a
+// segment reports it through picked(), also when it is already the selected one.
+class SegmentedPicker : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Item {
+        QString title;
+        QString symbol;
+    };
+
+    SegmentedPicker(const QString& accessibleTitle, QList<Item> items, QWidget* parent = nullptr);
+
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
+    int count() const { return int(m_items.size()); }
+    // Where segment index lies, for painting and for tests that click it.
+    QRect segmentRect(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void picked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int segmentAt(QPoint position) const;
+    int contentWidth(int index) const;
+
+    QList<Item> m_items;
+    int m_current = 0;
+    int m_pressed = -1;
+    // The focus ring shows only when the keyboard brought the focus here.
+    bool m_keyboardFocus = false;
+};
