@@ -24,6 +24,15 @@ double medianMs(std::vector<qint64> nanoseconds) {
     return double(nanoseconds[nanoseconds.size() / 2]) / 1e6;
 }
 
+// The fastest run: what the work costs when nothing else competes for the processor and its caches.
+double fastestMs(const std::vector<qint64>& nanoseconds) {
+    return double(*std::min_element(nanoseconds.begin(), nanoseconds.end())) / 1e6;
+}
+
+void printFigure(const char* label, const std::vector<qint64>& nanoseconds, const char* note) {
+    std::printf("%-42s %7.3f ms  %7.3f ms  %s\n", label, medianMs(nanoseconds), fastestMs(nanoseconds), note);
+}
+
 // 100 handed-in items, 300 seen threads, 200 kept entries with their threads, 100 hidden versions.
 InformationWorkspace largeWorkspace() {
     InformationWorkspace workspace;
@@ -128,14 +137,14 @@ int main(int argc, char** argv) {
                 qlonglong(workspace.saved.size()), qlonglong(workspace.customSources.size()),
                 qlonglong(workspace.seenTargets.size()), qlonglong(workspace.hidden.size()),
                 qlonglong(fileBytes), qPrintable(folder.path()));
-    std::printf("median of %d runs\n", runs);
-    std::printf("load (read, decode, migrate):             %7.3f ms (target under 2)\n", medianMs(load));
-    std::printf("save as is (flushed to disk):             %7.3f ms (target under 2)\n", medianMs(save));
-    std::printf("save without the flush:                   %7.3f ms (target under 2)\n", medianMs(unflushed));
-    std::printf("  look at the file in place:              %7.3f ms\n", medianMs(look));
-    std::printf("  normalise and encode:                   %7.3f ms\n", medianMs(encode));
-    std::printf("  write and rename, no flush:             %7.3f ms\n", medianMs(write));
-    std::printf("save over a file changed meanwhile:       %7.3f ms (reads and decodes it first)\n",
-                medianMs(recheckedSave));
+    std::printf("%-42s %10s  %10s\n", "", "median", "fastest");
+    printFigure("load (read, decode, migrate)", load, "target under 2 ms");
+    printFigure("save as is (flushed to disk)", save, "target under 2 ms");
+    printFigure("save without the flush", unflushed, "target under 2 ms");
+    printFigure("  look at the file in place", look, "");
+    printFigure("  normalise and encode", encode, "");
+    printFigure("  write and rename, no flush", write, "");
+    printFigure("save over a file changed meanwhile", recheckedSave, "reads and decodes it first");
+    std::printf("%d runs\n", runs);
     return 0;
 }
