@@ -54,15 +54,6 @@ template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
         list.append(value);
 }
 
-// The first signal of each id, by position.
-QHash<QString, qsizetype> firstPositions(const QList<InformationSignal>& signals) {
-    QHash<QString, qsizetype> positions;
-    positions.reserve(signals.size());
-    for (qsizetype index = signals.size() - 1; index >= 0; --index)
-        positions.insert(signals[index].id, index);
-    return positions;
-}
-
 } // namespace
 
 InformationModel::InformationModel(QObject* parent)
@@ -150,6 +141,7 @@ void InformationModel::setSelectedArchiveDay(const std::optional<QString>& day) 
 
 void InformationModel::setSignals(const QList<InformationSignal>& signals) {
     m_signals = signals;
+    m_threadIndexCache.reset();
     Q_EMIT signalsChanged();
 }
 
@@ -468,18 +460,22 @@ QList<InformationSignal> InformationModel::keptSignals() const {
     const QString query = keptSearchQuery();
     if (query.isEmpty())
         return cards;
+    const QHash<QString, SavedEntry> entries = savedEntriesByThread();
     QList<InformationSignal> matching;
+    QString text;
     for (const InformationSignal& signal : cards) {
-        const std::optional<SavedEntry> entry = savedEntry(signal);
-        const QString text = QStringList{signal.title,
-                                         signal.source,
-                                         signal.followTarget.label,
-                                         signal.followTarget.scope,
-                                         entry ? entry->value.saveReason : signal.why,
-                                         entry ? entry->value.note : QString()}
-                                 .join(u' ')
-                                 .toLower();
-        if (text.contains(query))
+        const auto found = entries.constFind(signal.followTarget.id);
+        const SavedEntry* entry = found == entries.cend() ? nullptr : &*found;
+        text.clear();
+        for (const QString* part :
+             {&signal.title, &signal.source, &signal.followTarget.label, &signal.followTarget.scope,
+              entry ? &entry->value.saveReason : &signal.why}) {
+            text.append(*part);
+            text.append(u' ');
+        }
+        if (entry)
+            text.append(entry->value.note);
+        if (std::move(text).toLower().contains(query))
             matching.append(signal);
     }
     return matching;
@@ -504,36 +500,70 @@ int InformationModel::keptItemCount() const {
 
 // --- Workspace operations ---
 
+bool InformationModel::isLaterEntry(const SavedEntry& candidate, const std::optional<SavedEntry>& chosen) {
+    return !chosen || candidate.value.savedAt > chosen->value.savedAt ||
+           (candidate.value.savedAt == chosen->value.savedAt && candidate.id < chosen->id);
+}
+
 std::optional<InformationModel::SavedEntry>
 InformationModel::savedEntry(const InformationSignal& signal) const {
     if (m_workspace.saved.isEmpty())
         return std::nullopt;
-    const QHash<QString, qsizetype> positions = firstPositions(m_signals);
     std::optional<SavedEntry> chosen;
-    for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
-        const auto position = positions.constFind(entry.key());
-        if (position == positions.constEnd() ||
-            m_signals[*position].followTarget.id != signal.followTarget.id)
+    for (const QString& id : threadSignalIds(signal)) {
+        const auto entry = m_workspace.saved.constFind(id);
+        if (entry == m_workspace.saved.cend())
             continue;
-        const bool later = !chosen || entry->savedAt > chosen->value.savedAt ||
-                           (entry->savedAt == chosen->value.savedAt && entry.key() < chosen->id);
-        if (later)
-            chosen = SavedEntry{entry.key(), entry.value()};
+        SavedEntry candidate{id, *entry};
+        if (isLaterEntry(candidate, chosen))
+            chosen = std::move(candidate);
     }
     return chosen;
+}
+
+QHash<QString, InformationModel::SavedEntry> InformationModel::savedEntriesByThread() const {
+    const ThreadIndex& index = threadIndex();
+    QHash<QString, std::optional<SavedEntry>> chosen;
+    for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
+        const auto thread = index.threadById.constFind(entry.key());
+        if (thread == index.threadById.cend())
+            continue;
+        std::optional<SavedEntry>& best = chosen[*thread];
+        SavedEntry candidate{entry.key(), entry.value()};
+        if (isLaterEntry(candidate, best))
+            best = std::move(candidate);
+    }
+    QHash<QString, SavedEntry> entries;
+    entries.reserve(chosen.size());
+    for (auto best = chosen.cbegin(); best != chosen.cend(); ++best)
+        entries.insert(best.key(), **best);
+    return entries;
 }
 
 bool InformationModel::isKept(const InformationSignal& signal) const {
     return m_workspace.following.contains(signal.followTarget.id) && savedEntry(signal).has_value();
 }
 
-QList<QString> InformationModel::threadSignalIds(const InformationSignal& signal) const {
-    QList<QString> ids;
-    for (const InformationSignal& candidate : m_signals) {
-        if (candidate.followTarget.id == signal.followTarget.id)
-            ids.append(candidate.id);
+const InformationModel::ThreadIndex& InformationModel::threadIndex() const {
+    if (!m_threadIndexCache) {
+        ThreadIndex index;
+        index.threadById.reserve(m_signals.size());
+        for (const InformationSignal& signal : m_signals) {
+            if (index.threadById.contains(signal.id))
+                continue;
+            index.threadById.insert(signal.id, signal.followTarget.id);
+            index.idsByThread[signal.followTarget.id].append(signal.id);
+        }
+        m_threadIndexCache = std::move(index);
     }
-    return ids;
+    return *m_threadIndexCache;
+}
+
+const QStringList& InformationModel::threadSignalIds(const InformationSignal& signal) const {
+    static const QStringList none;
+    const ThreadIndex& index = threadIndex();
+    const auto found = index.idsByThread.constFind(signal.followTarget.id);
+    return found == index.idsByThread.cend() ? none : *found;
 }
 
 InformationModel::Mutation InformationModel::unkeepMutation(const InformationSignal& signal) const {

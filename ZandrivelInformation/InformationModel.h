@@ -197,7 +197,16 @@ private:
     bool transact(const Mutation& mutation);
     bool transactUndoable(const QString& receipt, const Mutation& mutation);
     void dropUndoStep();
-    QList<QString> threadSignalIds(const InformationSignal& signal) const;
+    // Each id of `signals` under the thread of its first signal, and back.
+    struct ThreadIndex {
+        QHash<QString, QStringList> idsByThread; // in `signals` order
+        QHash<QString, QString> threadById;
+    };
+    const ThreadIndex& threadIndex() const;
+    const QStringList& threadSignalIds(const InformationSignal& signal) const;
+    static bool isLaterEntry(const SavedEntry& candidate, const std::optional<SavedEntry>& chosen);
+    // savedEntry() of every thread with a saved entry, in one pass.
+    QHash<QString, SavedEntry> savedEntriesByThread() const;
     Mutation unkeepMutation(const InformationSignal& signal) const;
     Mutation keepMutation(const InformationSignal& signal) const;
     static QString keepReceipt(const InformationSignal& signal);
@@ -230,6 +239,8 @@ private:
     std::optional<InformationWorkspaceRepository> m_repository;
     std::optional<InformationWorkspace> m_undoWorkspace;
     bool m_updateProbeRan = false;
+    // Depends on `signals` alone.
+    mutable std::optional<ThreadIndex> m_threadIndexCache;
 
     InformationModelEnvironment m_environment;
     InformationDownloader* m_downloader = nullptr;
