@@ -7,6 +7,7 @@
 #include "InformationPackSync.h"
 #include "InformationProjection.h"
 #include "InformationSeed.h"
+#include "PlainTextOrder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -502,7 +503,8 @@ int InformationModel::keptItemCount() const {
 
 bool InformationModel::isLaterEntry(const SavedEntry& candidate, const std::optional<SavedEntry>& chosen) {
     return !chosen || candidate.value.savedAt > chosen->value.savedAt ||
-           (candidate.value.savedAt == chosen->value.savedAt && candidate.id < chosen->id);
+           (candidate.value.savedAt == chosen->value.savedAt &&
+            PlainTextOrder::less(candidate.id, chosen->id));
 }
 
 std::optional<InformationModel::SavedEntry>

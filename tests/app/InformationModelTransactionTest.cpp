@@ -138,6 +138,28 @@ private Q_SLOTS:
         QVERIFY(!model.isKept(fixture.signal(QStringLiteral("a1"))));
     }
 
+    void savedEntryTieGoesToTheKeyFirstByCodePoint() {
+        // U+FF01 comes before U+1F600, though its UTF-16 unit sorts after the surrogate pair.
+        const QString fullWidth = QStringLiteral("v\uFF01");
+        const QString emoji = QStringLiteral("v\U0001F600");
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.write(QStringLiteral("information-pack.json"),
+                   PackDocuments::pack(ModelTestPack::asOf,
+                                       {PackDocuments::spec(emoji, QStringLiteral("thread:v")),
+                                        PackDocuments::spec(fullWidth, QStringLiteral("thread:v"))}));
+        InformationWorkspace stored;
+        stored.saved.insert(emoji, entry(noon));
+        stored.saved.insert(fullWidth, entry(noon));
+        QVERIFY(site.repository().save(stored));
+        const auto model = site.model();
+
+        const auto chosen = model->savedEntry(ModelTestPack::find(*model, emoji));
+
+        QVERIFY(chosen);
+        QCOMPARE(chosen->id, fullWidth);
+    }
+
     void seeingLessTwiceStoresEachValueOnce() {
         Fixture fixture;
         InformationModel& model = *fixture.model;
