@@ -5,12 +5,12 @@
 #include "InformationLane.h"
 #include "InformationSignalKind.h"
 #include "JsonInteger.h"
+#include "PlainTextOrder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <algorithm>
 #include <type_traits>
 
 using namespace Qt::StringLiterals;
@@ -32,32 +32,8 @@ const QUrl& productionURL() {
     return url;
 }
 
-namespace {
-
-// UTF-16 order differs from code point order only above the surrogates: move U+E000..U+FFFF below them.
-char32_t codePointOrderKey(char16_t unit) {
-    if (unit >= 0xE000)
-        return unit - 0x800;
-    if (unit >= 0xD800)
-        return unit + 0x2000;
-    return unit;
-}
-
-bool sortsBefore(QStringView left, QStringView right) {
-    const qsizetype common = std::min(left.size(), right.size());
-    for (qsizetype index = 0; index < common; ++index) {
-        const char16_t a = left[index].unicode();
-        const char16_t b = right[index].unicode();
-        if (a != b)
-            return codePointOrderKey(a) < codePointOrderKey(b);
-    }
-    return left.size() < right.size();
-}
-
-} // namespace
-
 bool Snapshot::isNewer(QStringView other) const {
-    return sortsBefore(other, asOf);
+    return PlainTextOrder::less(other, asOf);
 }
 
 namespace {
