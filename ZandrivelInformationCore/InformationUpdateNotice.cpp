@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <array>
 #include <unicode/uchar.h>
 
@@ -139,15 +140,33 @@ std::optional<VersionNumbers> semverComponents(QStringView text) {
     return numbers;
 }
 
+// The host as the address writes it, between "//" (and any user part) and the port or path.
+QStringView writtenHost(QStringView afterScheme) {
+    if (!afterScheme.startsWith(u"//"))
+        return {};
+    QStringView authority = afterScheme.mid(2);
+    const auto end = std::find_if(authority.cbegin(), authority.cend(), [](QChar character) {
+        return character == u'/' || character == u'?' || character == u'#';
+    });
+    authority = authority.left(end - authority.cbegin());
+    if (const qsizetype at = authority.lastIndexOf(u'@'); at >= 0)
+        authority = authority.mid(at + 1);
+    if (authority.startsWith(u'['))
+        return authority;
+    const qsizetype port = authority.indexOf(u':');
+    return port < 0 ? authority : authority.left(port);
+}
+
 bool isTrustedDownload(const QString& address, const QUrl& url) {
     if (!url.isValid())
         return false;
-    // The scheme as written: QUrl lower-cases it, and "HTTPS" is not taken.
+    // The scheme and host as written: QUrl lower-cases both, and "HTTPS" or a host in capitals is not taken.
     const qsizetype colon = address.indexOf(u':');
     if (colon < 0 || QStringView(address).left(colon) != u"https" || url.scheme() != u"https")
         return false;
     const QString host = url.host(QUrl::FullyEncoded);
-    return !host.isEmpty() && host == InformationUpdateNotice::allowedHost();
+    return !host.isEmpty() && host == InformationUpdateNotice::allowedHost() &&
+           writtenHost(QStringView(address).mid(colon + 1)) == InformationUpdateNotice::allowedHost();
 }
 
 } // namespace

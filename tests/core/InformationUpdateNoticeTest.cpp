@@ -148,6 +148,11 @@ private Q_SLOTS:
             QStringLiteral("http://") + InformationUpdateNotice::allowedHost() + QStringLiteral("/app");
         const QString capitals =
             QStringLiteral("HTTPS://") + InformationUpdateNotice::allowedHost() + QStringLiteral("/app");
+        const QString hostInCapitals = QStringLiteral("https://") +
+                                       InformationUpdateNotice::allowedHost().toUpper() +
+                                       QStringLiteral("/app");
+        const QString trailingDot =
+            QStringLiteral("https://") + InformationUpdateNotice::allowedHost() + QStringLiteral("./app");
         const QString other = QStringLiteral("https://downloads.example.org/app");
         const QString subdomain =
             QStringLiteral("https://cdn.") + InformationUpdateNotice::allowedHost() + QStringLiteral("/app");
@@ -155,7 +160,8 @@ private Q_SLOTS:
         const QString userPart = site + QStringLiteral("@evil.example/app");
         const QString noHost = QStringLiteral("https:/app");
         const QString broken = QStringLiteral("https://exa mple/app");
-        for (const QString& address : {http, capitals, other, subdomain, suffix, userPart, noHost, broken})
+        for (const QString& address : {http, capitals, hostInCapitals, trailingDot, other, subdomain, suffix,
+                                       userPart, noHost, broken})
             QTest::newRow(qPrintable(address))
                 << with(QStringLiteral("downloadUrl"), address) << ParseError::untrustedDownloadURL(address);
 
@@ -193,6 +199,8 @@ private Q_SLOTS:
                                               QStringLiteral(":8443/app.tar.xz");
         QTest::newRow("query and fragment") << siteAddress(QStringLiteral("/app?channel=stable#top"));
         QTest::newRow("no path") << siteAddress(QString());
+        QTest::newRow("user part") << QStringLiteral("https://mirror@") +
+                                          InformationUpdateNotice::allowedHost() + QStringLiteral("/app");
     }
     void acceptsAddressesOnTheSite() {
         QFETCH(QString, address);
