@@ -259,7 +259,21 @@ Result<InformationWorkspace, QString> decode(const QByteArray& bytes) {
     if (error.error != QJsonParseError::NoError)
         return Failure{
             QStringLiteral("invalid JSON at offset %1: %2").arg(error.offset).arg(error.errorString())};
-    return InformationWorkspace::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    Result<InformationWorkspace, QString> workspace =
+        InformationWorkspace::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    if (!workspace)
+        return workspace;
+    // An offset can carry a date past the years the file holds in UTC; every later save would then fail.
+    for (auto entry = workspace->saved.cbegin(); entry != workspace->saved.cend(); ++entry) {
+        if (!dateText(entry->savedAt))
+            return Failure{QStringLiteral("saved.%1.savedAt: no date the file can hold").arg(entry.key())};
+    }
+    for (qsizetype index = 0; index < workspace->customSources.size(); ++index) {
+        if (!dateText(workspace->customSources.at(index).createdAt))
+            return Failure{
+                QStringLiteral("customSources[%1].createdAt: no date the file can hold").arg(index)};
+    }
+    return workspace;
 }
 
 } // namespace WorkspaceFileCoding

@@ -180,6 +180,15 @@ private Q_SLOTS:
             << QByteArray(
                    R"({"saved": {"s": {"savedAt": "2026-08-27T04:01:03.5Z", "saveReason": "r", "note": ""}}})")
             << Case::decodeFailed << qint64(0);
+        // Dates whose UTC form lies outside the years 1 to 9999 could not be written again.
+        QTest::newRow("kept after the year 9999 in UTC")
+            << QByteArray(
+                   R"({"saved": {"s": {"savedAt": "9999-12-31T23:00:00-02:00", "saveReason": "r", "note": ""}}})")
+            << Case::decodeFailed << qint64(0);
+        QTest::newRow("handed in before the year 1 in UTC")
+            << QByteArray(R"({"customSources": [{"id": "6F1C3A2E-9B4D-4E8F-A1B2-C3D4E5F60718", "input": "x",)"
+                          R"( "createdAt": "0001-01-01T00:30:00+01:00"}]})")
+            << Case::decodeFailed << qint64(0);
     }
 
     void unusableFileIsReportedAndNeverOverwritten() {
