@@ -134,6 +134,14 @@ private Q_SLOTS:
         QTest::newRow("name alone, empty value and missing value") << "https://example.com/?b&a=&c=3"
                                                                    << "url"
                                                                    << "https://example.com/?a=&b&c=3";
+        QTest::newRow("tracking keys in any case go")
+            << "https://example.com/?DCLID=1&Gclid=2&MC_CID=3&Mc_Eid=4&MSCLKID=5&FbClId=6&Utm_Term=7&k=v"
+            << "url"
+            << "https://example.com/?k=v";
+        QTest::newRow("missing and empty value sort alike, in their order")
+            << "https://example.com/?b=2&a&a=&b=1&a"
+            << "url"
+            << "https://example.com/?a&a=&a&b=1&b=2";
         QTest::newRow("utm without underscore stays") << "https://example.com/?utmost=1"
                                                       << "url"
                                                       << "https://example.com/?utmost=1";
