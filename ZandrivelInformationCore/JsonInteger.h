@@ -4,6 +4,8 @@
 #include <optional>
 
 // A JSON number that is a whole number fitting 64 bits; nothing for a fraction, an overflow or another type.
+// Qt keeps no number text, only its double or 64-bit value: digits past double precision, such as
+// 1.00000000000000001 or -9223372036854775809, read as the whole number they round to.
 inline std::optional<qint64> jsonInteger(const QJsonValue& value) {
     if (!value.isDouble())
         return std::nullopt;
