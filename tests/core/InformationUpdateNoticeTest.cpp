@@ -240,6 +240,10 @@ private Q_SLOTS:
                                << "1.2.3" << false;
         QTest::newRow("leading zeros compare as numbers") << "01.002.4"
                                                           << "1.2.3" << true;
+        QTest::newRow("leading zeros equal to the plain version") << "01.002.3"
+                                                                  << "1.2.3" << false;
+        QTest::newRow("plain version equal to leading zeros") << "1.2.3"
+                                                              << "01.002.3" << false;
         QTest::newRow("build suffix ignored") << "1.2.3+99"
                                               << "1.2.3" << false;
         QTest::newRow("fourth part ignored") << "1.2.3.9"
