@@ -244,7 +244,8 @@ private Q_SLOTS:
                                  "[::ffff:127.0.0.1]",
                                  "[::ffff:7f00:1]",
                                  "[::ffff:10.0.0.1]",
-                                 "+10.0.0.1"})
+                                 "+10.0.0.1",
+                                 "10.0.0.1."})
             QTest::newRow(host) << QString::fromLatin1(host);
     }
     void refusedHosts() {
@@ -271,6 +272,10 @@ private Q_SLOTS:
                                          << "223.255.255.255";
         QTest::newRow("2606:4700::1111") << "[2606:4700::1111]"
                                          << "[2606:4700::1111]";
+        QTest::newRow("3ffe::1") << "[3ffe::1]"
+                                 << "[3ffe::1]";
+        QTest::newRow("address with a trailing dot") << "1.2.3.4."
+                                                     << "1.2.3.4";
         QTest::newRow("999.1.1.1 is a name") << "999.1.1.1"
                                              << "999.1.1.1";
         QTest::newRow("single label") << "intranet"
