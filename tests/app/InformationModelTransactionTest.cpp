@@ -37,7 +37,118 @@ struct Fixture {
     bool onDisk() const { return site.holdsOnDisk(*model); }
 };
 
+// The signals and the item an operation acts on.
+struct Cast {
+    InformationSignal kept;
+    InformationSignal unkept;
+    QString link; // a link of `unkept`'s thread, as a user would paste it
+    QUuid item;
+};
+
+// A user operation; the hand-in's answer, nothing for the others.
+using Operation = std::function<std::optional<bool>(InformationModel&, const Cast&)>;
+
+template <typename Call> Operation operation(Call call) {
+    return [call](InformationModel& model, const Cast& cast) -> std::optional<bool> {
+        if constexpr (std::is_same_v<decltype(call(model, cast)), bool>)
+            return call(model, cast);
+        else {
+            call(model, cast);
+            return std::nullopt;
+        }
+    };
+}
+
+const QUuid storedItem = QUuid::fromString(QStringLiteral("8d3c7a4e-2f61-4b0a-9c55-1e7f0d2b6a93"));
+
+// b kept, c put away, one handed-in item.
+InformationWorkspace richWorkspace() {
+    InformationWorkspace workspace;
+    workspace.saved.insert(QStringLiteral("b"), entry(noon, QStringLiteral("kept note")));
+    workspace.following = {QStringLiteral("thread:b")};
+    workspace.hidden = {QStringLiteral("c@2026-09-01T08:00:00.000Z")};
+    workspace.reducedLanes = {InformationLane::opportunity};
+    workspace.customSources = {CustomInformationSource{storedItem, QStringLiteral("Harbour tides"), noon}};
+    return workspace;
+}
+
+struct RichFixture : Fixture {
+    RichFixture() : Fixture(richWorkspace()) {}
+    Cast cast() const {
+        return {signal(QStringLiteral("b")), signal(QStringLiteral("a2")),
+                QStringLiteral("https://example.com/a1"), storedItem};
+    }
+};
+
+void addOperation(const char* name, const Operation& run, const QString& receipt,
+                  bool keepsUndoStep = false) {
+    QTest::newRow(name) << run << receipt << keepsUndoStep;
+}
+
+// Every operation that saves and can be undone, with its receipt; with `all`, also the two that save
+// without an undo step of their own (marking seen keeps an earlier one).
+void operationRows(bool all) {
+    QTest::addColumn<Operation>("run");
+    QTest::addColumn<QString>("receipt");
+    QTest::addColumn<bool>("keepsUndoStep");
+    addOperation("keep",
+                 operation([](InformationModel& model, const Cast& cast) { model.toggleKeep(cast.unkept); }),
+                 verifiedText);
+    addOperation("un-keep",
+                 operation([](InformationModel& model, const Cast& cast) { model.toggleKeep(cast.kept); }),
+                 unkeepText);
+    addOperation("remove kept",
+                 operation([](InformationModel& model, const Cast& cast) { model.removeKept(cast.kept); }),
+                 unkeepText);
+    addOperation("see less", operation([](InformationModel& model, const Cast& cast) {
+                     model.reduceSimilar(cast.unkept);
+                 }),
+                 QStringLiteral("已减少“产品雷达”并收起当前这条；重要变化仍会保留。"));
+    addOperation("hand in a signal's link", operation([](InformationModel& model, const Cast& cast) {
+                     return model.addSource(cast.link);
+                 }),
+                 verifiedText);
+    addOperation("hand in a sentence", operation([](InformationModel& model, const Cast&) {
+                     return model.addSource(QStringLiteral("Track the harbour release"));
+                 }),
+                 storedText);
+    addOperation("remove a handed-in item",
+                 operation([](InformationModel& model, const Cast& cast) { model.removeSource(cast.item); }),
+                 QStringLiteral("已移除这条内容。"));
+    addOperation("reset adjustments",
+                 operation([](InformationModel& model, const Cast&) { model.resetPreferences(); }),
+                 QStringLiteral("已重置内容调整。"));
+    if (!all)
+        return;
+    addOperation("write a note", operation([](InformationModel& model, const Cast& cast) {
+                     model.updateNote(cast.unkept.id, QStringLiteral("a note"));
+                 }),
+                 QString());
+    addOperation("mark seen",
+                 operation([](InformationModel& model, const Cast& cast) { model.markSeen(cast.unkept); }),
+                 QString(), true);
+}
+
+// Runs the operation on a model without storage and checks that it was published, taken back and refused.
+void expectRefusedWithoutStorage(InformationModel& model, const Operation& run, const Cast& cast) {
+    model.clearErrorMessage();
+    const InformationWorkspace before = model.workspace();
+    QSignalSpy published(&model, &InformationModel::workspaceChanged);
+
+    const std::optional<bool> answer = run(model, cast);
+
+    QCOMPARE(model.errorMessage(), QStringLiteral("没有可用的本机存储；这次操作没有保存。"));
+    QCOMPARE(model.workspace(), before);
+    QCOMPARE(published.count(), 2);
+    QCOMPARE(model.receipt(), std::nullopt);
+    QVERIFY(!model.canUndo());
+    QCOMPARE(model.surface(), InformationModel::Surface::today);
+    QCOMPARE(answer.value_or(false), false);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Operation)
 
 class InformationModelTransactionTest : public QObject {
     Q_OBJECT
@@ -406,6 +517,103 @@ private Q_SLOTS:
         QVERIFY(model.isKept(fixture.signal(QStringLiteral("c"))));
         QVERIFY(model.errorMessage());
         QVERIFY(fixture.onDisk());
+    }
+
+    void everyUndoableOperationUndoesOnDisk_data() { operationRows(false); }
+
+    void everyUndoableOperationUndoesOnDisk() {
+        QFETCH(Operation, run);
+        QFETCH(QString, receipt);
+        RichFixture fixture;
+        QVERIFY(fixture.site.isReady());
+        InformationModel& model = *fixture.model;
+        const InformationWorkspace before = model.workspace();
+        QCOMPARE(before, richWorkspace());
+
+        QCOMPARE(run(model, fixture.cast()).value_or(true), true);
+
+        QCOMPARE(model.receipt(), receipt);
+        QVERIFY(model.canUndo());
+        QVERIFY(model.workspace() != before);
+        QVERIFY(fixture.onDisk());
+
+        model.undoLastAction();
+
+        QCOMPARE(model.receipt(), undoText);
+        QVERIFY(!model.canUndo());
+        QCOMPARE(model.workspace(), before);
+        QCOMPARE(fixture.site.workspaceOnDisk(), before);
+    }
+
+    void everyOperationRestoresTheWorkspaceWhenTheSaveFails_data() { operationRows(true); }
+
+    void everyOperationRestoresTheWorkspaceWhenTheSaveFails() {
+        QFETCH(Operation, run);
+        QFETCH(bool, keepsUndoStep);
+        RichFixture fixture;
+        QVERIFY(fixture.site.isReady());
+        InformationModel& model = *fixture.model;
+        model.toggleKeep(fixture.signal(QStringLiteral("c")));
+        QVERIFY(model.canUndo());
+        const InformationWorkspace before = model.workspace();
+        // A file that no longer loads is never written over.
+        const QByteArray broken("{ broken");
+        fixture.site.write(workspaceFile, broken);
+        const auto expected = fixture.site.repository().save(before);
+        QVERIFY(!expected);
+        QSignalSpy published(&model, &InformationModel::workspaceChanged);
+
+        const std::optional<bool> answer = run(model, fixture.cast());
+
+        QCOMPARE(answer.value_or(false), false);
+        QCOMPARE(model.workspace(), before);
+        QCOMPARE(published.count(), 2);
+        QCOMPARE(model.receipt(), std::nullopt);
+        QCOMPARE(model.canUndo(), keepsUndoStep);
+        QCOMPARE(model.errorMessage(),
+                 QStringLiteral("没有保存这次操作：") + expected.error().errorDescription());
+        QCOMPARE(model.surface(), InformationModel::Surface::today);
+        QCOMPARE(fixture.site.read(workspaceFile), broken);
+    }
+
+    void everyOperationIsRefusedWithoutStorage_data() { operationRows(true); }
+
+    void everyOperationIsRefusedWithoutStorage() {
+        QFETCH(Operation, run);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+
+        // No application folder: the built-in pack, no workspace file anywhere.
+        InformationModelEnvironment environment = site.environment();
+        environment.applicationFolder.reset();
+        InformationModel homeless(environment);
+        const QList<InformationSignal>& seed = homeless.signals();
+        const auto linked = std::find_if(seed.cbegin(), seed.cend(), [](const InformationSignal& signal) {
+            const auto intake = InformationIntake::normalize(signal.originalURL);
+            return intake && intake->kind == NormalizedInformationIntake::Kind::url;
+        });
+        QVERIFY(linked != seed.cend());
+        const auto other = std::find_if(seed.cbegin(), seed.cend(), [&](const InformationSignal& signal) {
+            return signal.followTarget.id != linked->followTarget.id;
+        });
+        QVERIFY(other != seed.cend());
+        expectRefusedWithoutStorage(homeless, run, Cast{*other, *linked, linked->originalURL, QUuid()});
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!QFile::exists(site.folder()));
+
+        // A workspace file that did not load at start-up.
+        ModelTestPack::store(site);
+        const QByteArray unreadable(R"({"version": 9})");
+        site.write(workspaceFile, unreadable);
+        const auto model = site.model();
+        const Cast cast{ModelTestPack::find(*model, QStringLiteral("b")),
+                        ModelTestPack::find(*model, QStringLiteral("a2")),
+                        QStringLiteral("https://example.com/a1"), storedItem};
+        expectRefusedWithoutStorage(*model, run, cast);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(site.read(workspaceFile), unreadable);
     }
 
     void failedUndoKeepsTheStep() {
