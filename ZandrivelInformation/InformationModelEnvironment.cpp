@@ -1,13 +1,14 @@
 #include "InformationModelEnvironment.h"
 
+#include "InformationModel.h"
 #include "InformationPackStorage.h"
 #include "InformationPackSync.h"
 
 namespace {
 
-QUrl onSite(const QUrl& origin, const QString& path) {
+QUrl onSite(const QUrl& origin, QStringView path) {
     QUrl url = origin;
-    url.setPath(path);
+    url.setPath(path.toString());
     return url;
 }
 
@@ -21,13 +22,13 @@ InformationModelEnvironment InformationModelEnvironment::live() {
 }
 
 QUrl InformationModelEnvironment::packURL() const {
-    return onSite(siteOrigin, QStringLiteral("/information-pack.json"));
+    return onSite(siteOrigin, InformationPackSync::productionURL().path());
 }
 
 QUrl InformationModelEnvironment::retiredSignalsURL() const {
-    return onSite(siteOrigin, QStringLiteral("/retired-signals.json"));
+    return onSite(siteOrigin, InformationModel::retiredSignalsPath);
 }
 
 QUrl InformationModelEnvironment::updateNoticeURL() const {
-    return onSite(siteOrigin, QStringLiteral("/information-app-version.json"));
+    return onSite(siteOrigin, InformationModel::updateNoticePath);
 }

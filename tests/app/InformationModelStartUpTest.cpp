@@ -73,23 +73,36 @@ private Q_SLOTS:
 
     void storedPackIsUsedOnlyWhenNewerThanTheSeed_data() {
         QTest::addColumn<QString>("asOf");
+        QTest::addColumn<bool>("parses");
         QTest::addColumn<bool>("used");
-        QTest::newRow("equal to the seed") << InformationSeed::asOf.toString() << false;
-        QTest::newRow("older than the seed") << QStringLiteral("2026-08-01T00:00:00.000Z") << false;
-        QTest::newRow("newer than the seed") << QStringLiteral("2026-09-01T00:00:00.000Z") << true;
+        QTest::newRow("equal to the seed") << InformationSeed::asOf.toString() << true << false;
+        QTest::newRow("older than the seed") << QStringLiteral("2026-08-01T00:00:00.000Z") << true << false;
+        QTest::newRow("newer than the seed") << QStringLiteral("2026-09-01T00:00:00.000Z") << true << true;
+        QTest::newRow("newer but cut short") << QStringLiteral("2026-09-01T00:00:00.000Z") << false << false;
     }
 
     void storedPackIsUsedOnlyWhenNewerThanTheSeed() {
         QFETCH(QString, asOf);
+        QFETCH(bool, parses);
         QFETCH(bool, used);
         ModelTestSite site;
         QVERIFY(site.isReady());
         const QList<SelectionDay> history{
             SelectionDay{QStringLiteral("2026-09-01"), {QStringLiteral("stored")}, 1}};
-        site.write(packFile, storedPack(asOf, history));
+        const QByteArray pack = storedPack(asOf, history);
+        site.write(packFile, parses ? pack : pack.left(pack.size() - 2));
         site.write(retiredFile, storedRetired());
+        InformationWorkspace kept;
+        kept.following.append(QStringLiteral("thread:stored"));
+        QVERIFY(site.repository().save(kept));
+        const QByteArray workspaceBytes = site.read(workspaceFile);
 
         const auto model = site.model();
+
+        // The workspace goes with neither pack, and start-up writes nothing.
+        QCOMPARE(model->workspace(), kept);
+        QCOMPARE(model->errorMessage(), std::nullopt);
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
 
         if (used) {
             QCOMPARE(model->packAsOf(), asOf);
@@ -107,10 +120,19 @@ private Q_SLOTS:
         }
     }
 
+    void newerStoredPackFallsBackToTheSeedsHistoryAndRetiredList_data() {
+        QTest::addColumn<QByteArray>("retired");
+        QTest::newRow("no retired list") << QByteArray();
+        QTest::newRow("retired list cut short") << storedRetired().left(20);
+    }
+
     void newerStoredPackFallsBackToTheSeedsHistoryAndRetiredList() {
+        QFETCH(QByteArray, retired);
         ModelTestSite site;
         QVERIFY(site.isReady());
         site.write(packFile, storedPack(QStringLiteral("2026-09-01T00:00:00.000Z")));
+        if (!retired.isEmpty())
+            site.write(retiredFile, retired);
 
         const auto model = site.model();
 
@@ -187,6 +209,32 @@ private Q_SLOTS:
 
         QVERIFY(QFile::exists(elsewhere));
         QVERIFY(!site.exists(workspaceFile));
+    }
+
+    // Observers see every published field, in this order, through its change signal.
+    void publishedFieldsAreObservable() {
+        const QMetaObject& meta = InformationModel::staticMetaObject;
+        QStringList names;
+        for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+            const QMetaProperty property = meta.property(index);
+            names.append(QString::fromLatin1(property.name()));
+            QVERIFY2(property.hasNotifySignal(), property.name());
+            QCOMPARE(property.notifySignal().name(), QByteArray(property.name()) + "Changed");
+        }
+        QCOMPARE(names,
+                 (QStringList{u"surface"_qs, u"selectedArchiveDay"_qs, u"signals"_qs, u"retiredSignals"_qs,
+                              u"selectionDays"_qs, u"packAsOf"_qs, u"isSyncingPack"_qs, u"packSyncNote"_qs,
+                              u"availableUpdate"_qs, u"workspace"_qs, u"search"_qs, u"activeLane"_qs,
+                              u"errorMessage"_qs, u"receipt"_qs, u"canUndo"_qs, u"intakeErrorMessage"_qs}));
+
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = site.model();
+        QSignalSpy surfaceChanged(model.get(), &InformationModel::surfaceChanged);
+        QVERIFY(model->setProperty("surface", QVariant::fromValue(InformationModel::Surface::kept)));
+        QCOMPARE(model->surface(), InformationModel::Surface::kept);
+        QCOMPARE(surfaceChanged.count(), 1);
+        QCOMPARE(model->property("packAsOf").toString(), InformationSeed::asOf.toString());
     }
 
     void surfacesHaveTheirTitles() {

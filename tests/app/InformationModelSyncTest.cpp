@@ -1,5 +1,7 @@
+#include "ArchiveDigest.h"
 #include "InformationModel.h"
 #include "InformationPackSync.h"
+#include "InformationProjection.h"
 #include "InformationSeed.h"
 #include "ModelTestSite.h"
 
@@ -20,6 +22,7 @@ const QString packPath = QStringLiteral("/information-pack.json");
 const QString retiredPath = QStringLiteral("/retired-signals.json");
 const QString noticePath = QStringLiteral("/information-app-version.json");
 const QString failedNote = QStringLiteral("同步失败，继续使用当前内容");
+const QString workspaceFile = QStringLiteral("workspace-v1.json");
 
 const QString newerAsOf = QStringLiteral("2026-09-01T08:00:00.000Z");
 
@@ -52,6 +55,21 @@ QByteArray notice(const QString& version) {
         .toJson();
 }
 
+// Valid JSON to the last byte: the document followed by spaces up to `size` bytes.
+QByteArray paddedTo(QByteArray document, qint64 size) {
+    return document + QByteArray(size - document.size(), ' ');
+}
+
+// A saved workspace on disk, so that a download can be seen to leave it alone.
+QByteArray storeWorkspace(const ModelTestSite& site) {
+    InformationWorkspace workspace;
+    workspace.following.append(QStringLiteral("thread:elsewhere"));
+    workspace.hidden.append(QStringLiteral("elsewhere"));
+    if (!site.repository().save(workspace))
+        return {};
+    return site.read(workspaceFile);
+}
+
 bool waitForSync(InformationModel& model, int timeout = 10000) {
     QElapsedTimer timer;
     timer.start();
@@ -75,10 +93,19 @@ private Q_SLOTS:
     void newerPackIsStoredAppliedAndUsedAtNextStart() {
         ModelTestSite site;
         QVERIFY(site.isReady());
-        site.servePack(newerPack());
+        LoopbackHttpServer::Route pack = LoopbackHttpServer::answer(200, newerPack());
+        pack.headers.append("Set-Cookie: visitor=1; Path=/");
+        site.server.setRoute(packPath, pack);
         site.serveRetired(retiredList());
+        const QByteArray workspaceBytes = storeWorkspace(site);
+        QVERIFY(!workspaceBytes.isEmpty());
         auto model = site.model();
         QSignalSpy caches(model.get(), &InformationModel::selectionDaysChanged);
+        // Filled before the sync, so that stale caches would show afterwards.
+        QCOMPARE(model->visibleSignals(), InformationProjection::today(model->signals(), model->workspace()));
+        QVERIFY(!model->archiveDays().isEmpty());
+        QVERIFY(!model->weeklyWeeks().isEmpty());
+        QVERIFY(!model->signalIndex().contains(QStringLiteral("gone")));
 
         model->refreshPackFromSite();
         QVERIFY(model->isSyncingPack());
@@ -94,8 +121,14 @@ private Q_SLOTS:
         QCOMPARE(model->retiredSignals().first().id, QStringLiteral("gone"));
         QCOMPARE(model->signalById(QStringLiteral("gone"))->id, QStringLiteral("gone"));
         QCOMPARE(caches.count(), 1);
+        QCOMPARE(model->visibleSignals(), InformationProjection::today(model->signals(), model->workspace()));
+        QCOMPARE(model->archiveDays(), ArchiveDigest::daysNewestFirst(oneDay()));
+        QCOMPARE(model->weeklyWeeks(), WeeklyDigest::weeks(oneDay()));
+        QVERIFY(model->signalIndex().contains(QStringLiteral("alpha")));
         QCOMPARE(site.read(QStringLiteral("information-pack.json")), newerPack());
         QCOMPARE(site.read(QStringLiteral("retired-signals.json")), retiredList());
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
+        QCOMPARE(model->workspace(), site.workspaceOnDisk());
 
         // Plain downloads: GET, no body, no cookies or credentials of our own.
         QCOMPARE(site.server.requests().size(), 2);
@@ -124,6 +157,7 @@ private Q_SLOTS:
         ModelTestSite site;
         QVERIFY(site.isReady());
         site.servePack(PackDocuments::pack(asOf, twoSignals()));
+        const QByteArray workspaceBytes = storeWorkspace(site);
         auto model = site.model();
 
         model->refreshPackFromSite();
@@ -135,6 +169,7 @@ private Q_SLOTS:
         QCOMPARE(model->packAsOf(), InformationSeed::asOf.toString());
         QVERIFY(!site.exists(QStringLiteral("information-pack.json")));
         QCOMPARE(site.server.requestCount(retiredPath), 0);
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
     }
 
     void failuresKeepTheCurrentContent_data() {
@@ -143,6 +178,7 @@ private Q_SLOTS:
         const QByteArray good = newerPack();
         QTest::newRow("not found") << LoopbackHttpServer::answer(404, good) << false;
         QTest::newRow("server error") << LoopbackHttpServer::answer(500, good) << false;
+        QTest::newRow("created, not OK") << LoopbackHttpServer::answer(201, good) << false;
         QTest::newRow("not JSON") << LoopbackHttpServer::answer(200, "<html>") << false;
         QTest::newRow("truncated") << LoopbackHttpServer::answer(200, good.left(good.size() / 2)) << false;
         QTest::newRow("other schema")
@@ -206,6 +242,49 @@ private Q_SLOTS:
         QCOMPARE(site.server.requestCount(retiredPath), 0);
     }
 
+    void packAtItsLimitIsTaken_data() {
+        QTest::addColumn<bool>("declareLength");
+        QTest::newRow("declared length") << true;
+        QTest::newRow("until the connection closes") << false;
+    }
+
+    void packAtItsLimitIsTaken() {
+        QFETCH(bool, declareLength);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        LoopbackHttpServer::Route route =
+            LoopbackHttpServer::answer(200, paddedTo(newerPack(), InformationPackSync::maximumPackBytes));
+        route.declareLength = declareLength;
+        site.server.setRoute(packPath, route);
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(site.read(QStringLiteral("information-pack.json")).size(),
+                 InformationPackSync::maximumPackBytes);
+    }
+
+    // Only a transfer without progress gives up, not a slow one that keeps coming.
+    void slowSteadyTransferIsNoStall() {
+        QCOMPARE(InformationModelEnvironment().stallTimeout, 60s);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const QByteArray pack = newerPack();
+        LoopbackHttpServer::Route slow = LoopbackHttpServer::answer(200, pack);
+        slow.trickleInterval = 100ms;
+        // Twenty pieces a tenth of a second apart: about twice the allowance below.
+        slow.trickleBytes = pack.size() / 20 + 1;
+        site.server.setRoute(packPath, slow);
+        auto model = site.model(1s);
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+    }
+
     void twoQuickPressesDownloadOnce() {
         ModelTestSite site;
         QVERIFY(site.isReady());
@@ -213,28 +292,45 @@ private Q_SLOTS:
         slow.delay = 200ms;
         site.server.setRoute(packPath, slow);
         site.serveRetired(retiredList());
+        const QByteArray workspaceBytes = storeWorkspace(site);
         auto model = site.model();
 
         model->refreshPackFromSite();
         model->refreshPackFromSite();
         QVERIFY(waitForSync(*model));
+        QCOMPARE(site.server.requestCount(packPath), 1);
+        QCOMPARE(site.server.requestCount(retiredPath), 1);
         model->refreshPackFromSite();
         QVERIFY(waitForSync(*model));
 
         QCOMPARE(site.server.requestCount(packPath), 2);
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
         QCOMPARE(model->packSyncNote(), QStringLiteral("已是最新（2 条，2026-09-01）"));
     }
 
     void retiredListThatFailsKeepsThePreviousOne_data() {
         QTest::addColumn<LoopbackHttpServer::Route>("route");
+        QTest::addColumn<bool>("stalling");
         const QByteArray good = retiredList();
-        QTest::newRow("not found") << LoopbackHttpServer::answer(404, good);
-        QTest::newRow("truncated") << LoopbackHttpServer::answer(200, good.left(good.size() - 10));
-        QTest::newRow("not a list") << LoopbackHttpServer::answer(200, "{\"signals\": 3}");
+        QTest::newRow("not found") << LoopbackHttpServer::answer(404, good) << false;
+        QTest::newRow("truncated") << LoopbackHttpServer::answer(200, good.left(good.size() - 10)) << false;
+        QTest::newRow("not a list") << LoopbackHttpServer::answer(200, "{\"signals\": 3}") << false;
+
+        // A good list, but past the bound: never read whole.
+        const QByteArray huge = paddedTo(good, InformationModel::maximumRetiredSignalsBytes + 1);
+        QTest::newRow("declares a size past its bound") << LoopbackHttpServer::answer(200, huge) << false;
+        LoopbackHttpServer::Route undeclared = LoopbackHttpServer::answer(200, huge);
+        undeclared.declareLength = false;
+        QTest::newRow("sends past its bound") << undeclared << false;
+
+        LoopbackHttpServer::Route stalled = LoopbackHttpServer::answer(200, good);
+        stalled.stallAfterBytes = 10;
+        QTest::newRow("stalls") << stalled << true;
     }
 
     void retiredListThatFailsKeepsThePreviousOne() {
         QFETCH(LoopbackHttpServer::Route, route);
+        QFETCH(bool, stalling);
         ModelTestSite site;
         QVERIFY(site.isReady());
         // A stored pack newer than the seed, with its good retired list.
@@ -245,7 +341,8 @@ private Q_SLOTS:
         site.write(QStringLiteral("retired-signals.json"), storedRetired);
         site.servePack(newerPack());
         site.server.setRoute(retiredPath, route);
-        auto model = site.model();
+        const QByteArray workspaceBytes = storeWorkspace(site);
+        auto model = site.model(stalling ? 300ms : 60s);
         QCOMPARE(model->retiredSignals().first().id, QStringLiteral("older"));
 
         model->refreshPackFromSite();
@@ -257,21 +354,46 @@ private Q_SLOTS:
         QCOMPARE(model->retiredSignals().first().id, QStringLiteral("older"));
         QCOMPARE(site.read(QStringLiteral("retired-signals.json")), storedRetired);
         QCOMPARE(site.read(QStringLiteral("information-pack.json")), newerPack());
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
+    }
+
+    void retiredListThatCannotBeWrittenIsIgnored() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        site.serveRetired(retiredList());
+        // A folder where the list's copy should go.
+        QVERIFY(QDir().mkpath(site.path(QStringLiteral("retired-signals.json"))));
+        auto model = site.model();
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(model->packAsOf(), newerAsOf);
+        QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+        QCOMPARE(site.read(QStringLiteral("information-pack.json")), newerPack());
     }
 
     void newerPackWithoutHistoryKeepsTheSelectionDays() {
         ModelTestSite site;
         QVERIFY(site.isReady());
         site.servePack(PackDocuments::pack(newerAsOf, twoSignals()));
+        const QByteArray workspaceBytes = storeWorkspace(site);
         auto model = site.model();
 
         model->refreshPackFromSite();
         QVERIFY(waitForSync(*model));
 
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
         QCOMPARE(model->packAsOf(), newerAsOf);
         QCOMPARE(model->signals().size(), 2);
         QCOMPARE(model->selectionDays(), InformationSeed::selectionHistory());
         QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
+        const auto restarted = site.model();
+        QCOMPARE(restarted->packAsOf(), newerAsOf);
+        QCOMPARE(restarted->selectionDays(), InformationSeed::selectionHistory());
     }
 
     void withoutAFolderTheNewerPackServesThisRunOnly() {
@@ -329,6 +451,7 @@ private Q_SLOTS:
         QVERIFY(site.isReady());
         QCoreApplication::setApplicationVersion(running);
         site.server.setRoute(noticePath, LoopbackHttpServer::answer(200, document));
+        const QByteArray workspaceBytes = storeWorkspace(site);
         auto model = site.model();
 
         QVERIFY(probe(*model));
@@ -338,6 +461,40 @@ private Q_SLOTS:
             QCOMPARE(model->availableUpdate()->version(), QStringLiteral("1.10.0"));
         QCOMPARE(model->errorMessage(), std::nullopt);
         QCOMPARE(model->packSyncNote(), std::nullopt);
+        QCOMPARE(site.read(workspaceFile), workspaceBytes);
+    }
+
+    void probeReadsTheNoticeOnlyUpToItsBound_data() {
+        QTest::addColumn<LoopbackHttpServer::Route>("route");
+        QTest::addColumn<bool>("stalling");
+        QTest::addColumn<bool>("offered");
+        const QByteArray good = notice(QStringLiteral("1.10.0"));
+        const qint64 bound = InformationModel::maximumUpdateNoticeBytes;
+        QTest::newRow("at its bound")
+            << LoopbackHttpServer::answer(200, paddedTo(good, bound)) << false << true;
+        QTest::newRow("declares a size past its bound")
+            << LoopbackHttpServer::answer(200, paddedTo(good, bound + 1)) << false << false;
+        LoopbackHttpServer::Route undeclared = LoopbackHttpServer::answer(200, paddedTo(good, bound + 1));
+        undeclared.declareLength = false;
+        QTest::newRow("sends past its bound") << undeclared << false << false;
+        LoopbackHttpServer::Route stalled = LoopbackHttpServer::answer(200, good);
+        stalled.stallAfterBytes = 10;
+        QTest::newRow("stalls") << stalled << true << false;
+    }
+
+    void probeReadsTheNoticeOnlyUpToItsBound() {
+        QFETCH(LoopbackHttpServer::Route, route);
+        QFETCH(bool, stalling);
+        QFETCH(bool, offered);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+        site.server.setRoute(noticePath, route);
+        auto model = site.model(stalling ? 300ms : 60s);
+
+        QVERIFY(probe(*model));
+
+        QCOMPARE(model->availableUpdate().has_value(), offered);
     }
 
     void probeRunsOncePerProcessWhateverItsOutcome() {
@@ -367,6 +524,16 @@ private Q_SLOTS:
 
         QCOMPARE(site.server.requestCount(noticePath), 0);
         QCOMPARE(model->availableUpdate(), std::nullopt);
+    }
+
+    void liveDownloadsComeFromTheSitesFixedPaths() {
+        const InformationModelEnvironment live = InformationModelEnvironment::live();
+        QCOMPARE(live.siteOrigin.scheme(), QStringLiteral("https"));
+        QCOMPARE(live.packURL(), InformationPackSync::productionURL());
+        QCOMPARE(live.retiredSignalsURL().toString(),
+                 InformationPackSync::siteOrigin().toString() + QStringLiteral("/retired-signals.json"));
+        QCOMPARE(live.updateNoticeURL().toString(), InformationPackSync::siteOrigin().toString() +
+                                                        QStringLiteral("/information-app-version.json"));
     }
 
     void startUpAsksTheNetworkNothing() {

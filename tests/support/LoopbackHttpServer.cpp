@@ -29,6 +29,8 @@ QByteArray responseHead(const LoopbackHttpServer::Route& route) {
     head += "Connection: close\r\n";
     if (route.declareLength)
         head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    for (const QByteArray& line : route.headers)
+        head += line + "\r\n";
     head += "\r\n";
     return head;
 }
@@ -124,6 +126,24 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Route& route) {
         socket->write(route.body.left(*route.stallAfterBytes));
         return;
     }
+    if (route.trickleInterval > std::chrono::milliseconds(0)) {
+        sendInPieces(socket, route.body, route);
+        return;
+    }
     socket->write(route.body);
     socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::sendInPieces(QTcpSocket* socket, const QByteArray& rest, const Route& route) {
+    if (rest.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(route.trickleBytes));
+    QPointer<QTcpSocket> guarded(socket);
+    QTimer::singleShot(route.trickleInterval, this,
+                       [this, guarded, rest = rest.mid(route.trickleBytes), route] {
+                           if (guarded)
+                               sendInPieces(guarded, rest, route);
+                       });
 }

@@ -14,7 +14,7 @@ class QTcpServer;
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: each path answers with a chosen status and body, after a
-// chosen delay, optionally without a length or stalling part-way. Unknown paths answer 404.
+// chosen delay, optionally without a length, in slow pieces or stalling part-way. Unknown paths answer 404.
 class LoopbackHttpServer : public QObject {
     Q_OBJECT
 
@@ -28,6 +28,11 @@ public:
         bool declareLength = true;
         // When set, sends the headers and this many bytes of the body, then nothing more.
         std::optional<qint64> stallAfterBytes;
+        // Further header lines of the answer, such as "Set-Cookie: a=b".
+        QList<QByteArray> headers;
+        // When positive, the body goes out in pieces of `trickleBytes`, one every `trickleInterval`.
+        std::chrono::milliseconds trickleInterval{0};
+        qint64 trickleBytes = 0;
     };
 
     // One request as it arrived.
@@ -52,7 +57,12 @@ public:
     const QList<Request>& requests() const { return m_requests; }
     int requestCount(const QString& path) const;
 
-    static Route answer(int status, QByteArray body) { return Route{status, std::move(body), {}, true, {}}; }
+    static Route answer(int status, QByteArray body) {
+        Route route;
+        route.status = status;
+        route.body = std::move(body);
+        return route;
+    }
 
 Q_SIGNALS:
     void requestReceived(const QString& path);
@@ -61,6 +71,7 @@ private:
     void accept();
     void readFrom(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Route& route);
+    void sendInPieces(QTcpSocket* socket, const QByteArray& rest, const Route& route);
 
     QTcpServer* m_server = nullptr;
     QHash<QString, Route> m_routes;
