@@ -1,7 +1,6 @@
 #include "InformationWorkbenchView.h"
 
 #include "InformationPackSync.h"
-#include "InformationTheme.h"
 #include "PlaceholderSheet.h"
 #include "ReceiptToast.h"
 #include "SiteFooter.h"
@@ -52,10 +51,9 @@ InformationWorkbenchView::InformationWorkbenchView(InformationModel& model, QWid
       m_surfaces(new QStackedWidget(this)), m_footer(new SiteFooter(InformationPackSync::siteOrigin(), this)),
       m_toast(new ReceiptToast(this)), m_bannerExit(new QPropertyAnimation(m_banner, "maximumHeight", this)) {
     setMinimumSize(820, 640);
+    // The canvas is the palette's window colour; it is not copied, so a change of appearance reaches it.
     setAutoFillBackground(true);
-    QPalette canvas = palette();
-    canvas.setColor(QPalette::Window, InformationTheme::canvas(palette()));
-    setPalette(canvas);
+    setBackgroundRole(QPalette::Window);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -191,6 +189,9 @@ void InformationWorkbenchView::showError() {
             m_alert->close();
         return;
     }
+    // A failed start-up load waits for the window, so the alert opens over it and not before it.
+    if (!isVisible())
+        return;
     if (!m_alert) {
         m_alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zandrivel 没有改动原数据"),
                                   QStringLiteral("Zandrivel 没有改动原数据"), QMessageBox::NoButton, this);
@@ -209,6 +210,11 @@ void InformationWorkbenchView::showError() {
 
 void InformationWorkbenchView::showReceipt() {
     m_toast->present(m_model.receipt(), m_model.canUndo());
+}
+
+void InformationWorkbenchView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showError();
 }
 
 // The update probe starts once, right after the frame first appears on screen, so the network stack's

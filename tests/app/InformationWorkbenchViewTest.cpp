@@ -57,6 +57,7 @@ private Q_SLOTS:
     void toastCloseGivesUpTheUndo();
     void failedUndoShowsTheAlertAndKeepsTheStep();
     void startupFailureAlertIsDismissedByItsButton();
+    void startupFailureAlertWaitsForTheWindow();
 
     void updateBannerOffersTheDownloadAndDismisses();
     void updateProbeRunsOnceWhenFirstShown();
@@ -309,6 +310,26 @@ void InformationWorkbenchViewTest::startupFailureAlertIsDismissedByItsButton() {
     QFile file(workspacePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), unreadable);
+}
+
+void InformationWorkbenchViewTest::startupFailureAlertWaitsForTheWindow() {
+    {
+        QFile file(workspacePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[]");
+    }
+    InformationModelEnvironment environment;
+    environment.applicationFolder = m_folder->path();
+    environment.siteOrigin = m_server->origin();
+    m_model = std::make_unique<InformationModel>(environment);
+    QVERIFY(m_model->errorMessage());
+    m_view = std::make_unique<InformationWorkbenchView>(*m_model);
+    QVERIFY(!m_view->errorAlert() || !m_view->errorAlert()->isVisible());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_view->errorAlert());
+    QTRY_VERIFY(m_view->errorAlert()->isVisible());
+    QCOMPARE(m_view->errorAlert()->informativeText(), *m_model->errorMessage());
 }
 
 void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {
