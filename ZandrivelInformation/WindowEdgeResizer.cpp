@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
 
 WindowEdgeResizer::WindowEdgeResizer(QWidget* window) : QObject(window), m_window(window) {
     // The platform window exists only once the widget is shown; watch for it.
@@ -20,6 +21,19 @@ Qt::Edges WindowEdgeResizer::edgesAt(QPoint position, QSize windowSize) {
     if (position.y() >= windowSize.height() - grip)
         edges |= Qt::BottomEdge;
     return edges;
+}
+
+QRect WindowEdgeResizer::resized(const QRect& start, Qt::Edges edges, QPoint travelled, QSize minimum) {
+    QRect geometry = start;
+    if (edges & Qt::LeftEdge)
+        geometry.setLeft(std::min(start.left() + travelled.x(), start.right() + 1 - minimum.width()));
+    if (edges & Qt::RightEdge)
+        geometry.setRight(std::max(start.right() + travelled.x(), start.left() - 1 + minimum.width()));
+    if (edges & Qt::TopEdge)
+        geometry.setTop(std::min(start.top() + travelled.y(), start.bottom() + 1 - minimum.height()));
+    if (edges & Qt::BottomEdge)
+        geometry.setBottom(std::max(start.bottom() + travelled.y(), start.top() - 1 + minimum.height()));
+    return geometry;
 }
 
 void WindowEdgeResizer::showCursorFor(Qt::Edges edges) {
@@ -44,6 +58,16 @@ void WindowEdgeResizer::showCursorFor(Qt::Edges edges) {
     }
 }
 
+bool WindowEdgeResizer::startResize(Qt::Edges edges, QPoint globalPosition) {
+    showCursorFor({});
+    if (m_window->windowHandle()->startSystemResize(edges))
+        return true;
+    m_dragEdges = edges;
+    m_dragStart = globalPosition;
+    m_startGeometry = m_window->geometry();
+    return true;
+}
+
 bool WindowEdgeResizer::eventFilter(QObject* watched, QEvent* event) {
     if (!m_window)
         return false;
@@ -61,6 +85,14 @@ bool WindowEdgeResizer::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_dragEdges && (mouse->buttons() & Qt::LeftButton)) {
+            const QSize minimum = m_window->minimumSize().expandedTo(m_window->minimumSizeHint());
+            m_window->setGeometry(resized(m_startGeometry, m_dragEdges,
+                                          mouse->globalPosition().toPoint() - m_dragStart, minimum));
+            return true;
+        }
+        // The button came up where we could not see it.
+        m_dragEdges = {};
         if (mouse->buttons() == Qt::NoButton)
             showCursorFor(resizable ? edgesAt(mouse->position().toPoint(), m_window->size()) : Qt::Edges());
         break;
@@ -68,13 +100,16 @@ bool WindowEdgeResizer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const Qt::Edges edges = edgesAt(mouse->position().toPoint(), m_window->size());
-        if (resizable && edges && mouse->button() == Qt::LeftButton) {
-            showCursorFor({});
-            if (m_window->windowHandle()->startSystemResize(edges))
-                return true;
-        }
+        if (resizable && edges && mouse->button() == Qt::LeftButton)
+            return startResize(edges, mouse->globalPosition().toPoint());
         break;
     }
+    case QEvent::MouseButtonRelease:
+        if (m_dragEdges && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_dragEdges = {};
+            return true;
+        }
+        break;
     case QEvent::Leave:
         showCursorFor({});
         break;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void initTestCase();
     void oneFramelessWindowWithTheWorkbench();
     void windowKeepsItsMinimumSize();
+    void headerMovesAndMaximisesTheWindow();
+    void edgesResizeTheWindow_data();
+    void edgesResizeTheWindow();
     void rendersAtDefaultAndMinimumSize();
     void rendersInDarkAppearance();
     void rendersWithBannerStatusAndReceipt();
@@ -63,6 +67,10 @@ void ZandrivelInformationAppTest::oneFramelessWindowWithTheWorkbench() {
     QCOMPARE(workbenches.size(), 1);
     QCOMPARE(&workbenches.first()->model(), &model);
     QCOMPARE(model.surface(), InformationModel::Surface::today);
+    // Nothing offers to open another window: no menu and no New shortcut.
+    QVERIFY(window.findChildren<QMenuBar*>().isEmpty());
+    for (const QAction* action : window.findChildren<QAction*>())
+        QVERIFY(!action->shortcuts().contains(QKeySequence(QKeySequence::New)));
 }
 
 void ZandrivelInformationAppTest::windowKeepsItsMinimumSize() {
@@ -73,6 +81,76 @@ void ZandrivelInformationAppTest::windowKeepsItsMinimumSize() {
     QTRY_COMPARE(window.size(), QSize(820, 640));
     window.resize(1120, 780);
     QTRY_COMPARE(window.size(), QSize(1120, 780));
+}
+
+void ZandrivelInformationAppTest::headerMovesAndMaximisesTheWindow() {
+    QWidget& window = m_app->window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1120, 780);
+    QTRY_COMPARE(window.size(), QSize(1120, 780));
+    QWindow* handle = window.windowHandle();
+    // An empty stretch of the header, below the picker's and the buttons' reach.
+    const QPoint grip(400, 62);
+    QVERIFY(qobject_cast<WorkbenchHeader*>(window.childAt(grip)));
+
+    const QPoint before = window.pos();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(120, 40));
+    QTRY_COMPARE(window.pos(), before + QPoint(120, 40));
+    QTRY_COMPARE(handle->position(), before + QPoint(120, 40));
+    // The window has moved under the pointer, which stays where it was let go.
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip);
+    QCOMPARE(window.pos(), before + QPoint(120, 40));
+    QCOMPARE(window.size(), QSize(1120, 780));
+
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, grip);
+    QTRY_VERIFY(window.isMaximized());
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, grip);
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(1120, 780));
+}
+
+void ZandrivelInformationAppTest::edgesResizeTheWindow_data() {
+    QTest::addColumn<Qt::Edges>("edges");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("shift");
+    QTest::newRow("bottom right corner")
+        << Qt::Edges(Qt::RightEdge | Qt::BottomEdge) << QPoint(60, 40) << QSize(1180, 820) << QPoint(0, 0);
+    QTest::newRow("top edge, upward")
+        << Qt::Edges(Qt::TopEdge) << QPoint(0, -30) << QSize(1120, 810) << QPoint(0, -30);
+    // The right edge stays where it was; the left one stops at the smallest width.
+    QTest::newRow("left edge, past the minimum")
+        << Qt::Edges(Qt::LeftEdge) << QPoint(500, 0) << QSize(820, 780) << QPoint(300, 0);
+    QTest::newRow("bottom edge, past the minimum")
+        << Qt::Edges(Qt::BottomEdge) << QPoint(0, -400) << QSize(1120, 640) << QPoint(0, 0);
+}
+
+void ZandrivelInformationAppTest::edgesResizeTheWindow() {
+    QFETCH(Qt::Edges, edges);
+    QFETCH(QPoint, travel);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, shift);
+    QWidget& window = m_app->window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(QRect(QPoint(200, 200), QSize(1120, 780)));
+    QTRY_COMPARE(window.geometry(), QRect(QPoint(200, 200), QSize(1120, 780)));
+    // A press two units inside the dragged edges, halfway along the others.
+    const int x = edges & Qt::LeftEdge ? 2 : edges & Qt::RightEdge ? window.width() - 3 : window.width() / 2;
+    const int y = edges & Qt::TopEdge      ? 2
+                  : edges & Qt::BottomEdge ? window.height() - 3
+                                           : window.height() / 2;
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(handle, QPoint(x, y) + travel);
+    QTRY_COMPARE(window.size(), size);
+    QCOMPARE(window.pos(), QPoint(200, 200) + shift);
+    QTRY_COMPARE(handle->position(), QPoint(200, 200) + shift);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(x, y) + travel - shift);
+    QCOMPARE(window.geometry(), QRect(QPoint(200, 200) + shift, size));
+    window.resize(1120, 780);
 }
 
 void ZandrivelInformationAppTest::rendersAtDefaultAndMinimumSize() {
@@ -94,6 +172,13 @@ void ZandrivelInformationAppTest::rendersInDarkAppearance() {
     window.setPalette(darkPalette());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The workbench's canvas follows the window's appearance.
+    const InformationWorkbenchView* workbench = window.findChild<InformationWorkbenchView*>();
+    QCOMPARE(workbench->palette().color(QPalette::Window), darkPalette().color(QPalette::Window));
+    const QImage picture = window.grab().toImage();
+    const QPoint canvas(8, workbench->header()->height() + 24);
+    QCOMPARE(picture.pixelColor(canvas * picture.devicePixelRatio()).rgb(),
+             darkPalette().color(QPalette::Window).rgb());
     save(window, u"window-dark.png"_qs);
     window.setPalette(light);
 }
