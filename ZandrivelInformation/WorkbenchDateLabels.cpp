@@ -10,14 +10,16 @@ namespace WorkbenchDateLabels {
 namespace {
 
 // Internet date-time: full date, "T", full time, optional fraction of a second, "Z" or ±hh:mm.
+// ASCII digits only, and \z rather than $, which would let a trailing newline through.
 const QRegularExpression& instantPattern() {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.\d+)?(?:(Z)|([+-])(\d{2}):(\d{2}))$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2}))"
+                       R"((?:\.[0-9]+)?(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))\z)"));
     return pattern;
 }
 
 const QRegularExpression& dayPattern() {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})\z)"));
     return pattern;
 }
 

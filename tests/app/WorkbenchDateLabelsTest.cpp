@@ -36,6 +36,12 @@ void WorkbenchDateLabelsTest::label_data() {
     QTest::newRow("lower-case t is no instant") << u"2026-08-27t04:01:03Z"_qs << u"2026-08-27t04:01:03Z"_qs;
     QTest::newRow("hour out of range") << u"2026-08-27T24:00:00Z"_qs << u"2026-08-27T24:00:00Z"_qs;
     QTest::newRow("Chinese text") << u"上周"_qs << u"上周"_qs;
+    QTest::newRow("full-width digits") << u"２０２６-０８-２７"_qs << u"２０２６-０８-２７"_qs;
+    QTest::newRow("Arabic-Indic digits in an instant")
+        << u"٢٠٢٦-٠٨-٢٧T04:01:03Z"_qs << u"٢٠٢٦-٠٨-٢٧T04:01:03Z"_qs;
+    QTest::newRow("instant with a newline after it")
+        << u"2026-08-27T04:01:03Z\n"_qs << u"2026-08-27T04:01:03Z\n"_qs;
+    QTest::newRow("day with a newline after it") << u"2026-08-27\n"_qs << u"2026-08-27\n"_qs;
 }
 
 void WorkbenchDateLabelsTest::label() {
