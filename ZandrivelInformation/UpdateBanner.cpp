@@ -49,7 +49,9 @@ UpdateBanner::UpdateBanner(QWidget* parent)
     row->addWidget(new SymbolView(
         QStringLiteral("arrow.down.circle.fill"), 15, [](const QPalette&) { return malachite(); }, this));
     row->addWidget(m_text, 1);
-    row->addSpacing(12);
+    // At least 12 between the text and the link, plus the row's spacing on either side of that gap
+    // (a layout spacer takes the spacing on one side only).
+    row->addSpacing(12 + row->spacing());
     row->addWidget(m_download);
     row->addWidget(m_dismiss);
 }

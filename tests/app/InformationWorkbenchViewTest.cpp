@@ -345,10 +345,19 @@ void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {
     click(banner->downloadButton());
     QCOMPARE(m_links.opened, QList<QUrl>{m_model->availableUpdate()->downloadURL()});
 
+    // Under the header: its divider, the banner and the banner's divider, then the surface.
+    const auto surfaceTop = [this] {
+        return m_view->currentSurfaceView()->mapTo(m_view.get(), QPoint()).y();
+    };
+    const int headerBottom = m_view->header()->geometry().bottom() + 1;
+    QCOMPARE(surfaceTop(), headerBottom + 1 + 38 + 1);
+
     QCOMPARE(banner->dismissButton()->accessibleName(), u"关闭更新提示"_qs);
     click(banner->dismissButton());
     QCOMPARE(m_model->availableUpdate(), std::nullopt);
     QTRY_VERIFY(!banner->isVisible());
+    // The banner's divider went with it; the surface moved up to the header's divider.
+    QTRY_COMPARE(surfaceTop(), headerBottom + 1);
 }
 
 void InformationWorkbenchViewTest::updateProbeRunsOnceWhenFirstShown() {
