@@ -301,6 +301,7 @@ private Q_SLOTS:
         QCOMPARE(site.server.requestCount(packPath), 1);
         QCOMPARE(site.server.requestCount(retiredPath), 1);
         model->refreshPackFromSite();
+        QCOMPARE(model->packSyncNote(), std::nullopt);
         QVERIFY(waitForSync(*model));
 
         QCOMPARE(site.server.requestCount(packPath), 2);
@@ -381,6 +382,8 @@ private Q_SLOTS:
         site.servePack(PackDocuments::pack(newerAsOf, twoSignals()));
         const QByteArray workspaceBytes = storeWorkspace(site);
         auto model = site.model();
+        // The today list is cached before; setting the selection days again drops it.
+        QVERIFY(!model->visibleSignals().isEmpty());
 
         model->refreshPackFromSite();
         QVERIFY(waitForSync(*model));
@@ -388,6 +391,7 @@ private Q_SLOTS:
         QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
         QCOMPARE(model->packAsOf(), newerAsOf);
         QCOMPARE(model->signals().size(), 2);
+        QCOMPARE(model->visibleSignals(), InformationProjection::today(model->signals(), model->workspace()));
         QCOMPARE(model->selectionDays(), InformationSeed::selectionHistory());
         QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
         QCOMPARE(site.read(workspaceFile), workspaceBytes);
@@ -413,6 +417,23 @@ private Q_SLOTS:
         QCOMPARE(model.retiredSignals(), InformationSeed::retiredSignals());
         QCOMPARE(site.server.requestCount(retiredPath), 0);
         QVERIFY(!QFile::exists(site.folder()));
+    }
+
+    void modelGoneDuringADownloadIsNoFault() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        LoopbackHttpServer::Route slow = LoopbackHttpServer::answer(200, newerPack());
+        slow.delay = 100ms;
+        site.server.setRoute(packPath, slow);
+        auto model = site.model();
+        QSignalSpy asked(&site.server, &LoopbackHttpServer::requestReceived);
+
+        model->refreshPackFromSite();
+        QVERIFY(asked.wait(5000));
+        model.reset();
+        QTest::qWait(300);
+
+        QVERIFY(!site.exists(QStringLiteral("information-pack.json")));
     }
 
     void syncLeavesTheWorkspaceAlone() {
