@@ -22,6 +22,10 @@ const QList<SelectionDay> history{
                  {QStringLiteral("c"), QStringLiteral("missing"), QStringLiteral("a2")},
                  3},
     SelectionDay{QStringLiteral("2026-08-28"), {QStringLiteral("b")}, 1},
+    // A retired id and an id listed twice.
+    SelectionDay{QStringLiteral("2026-08-30"),
+                 {QStringLiteral("a2"), QStringLiteral("a0"), QStringLiteral("b"), QStringLiteral("a2")},
+                 4},
 };
 
 std::unique_ptr<InformationModel>
@@ -53,6 +57,12 @@ private Q_SLOTS:
             << QStringLiteral("2026-08-27T16:00:00Z") << QStringList{QStringLiteral("b")};
         QTest::newRow("15:59 UTC is still the same day")
             << QStringLiteral("2026-08-27T15:59:59Z")
+            << QStringList{QStringLiteral("c"), QStringLiteral("a2")};
+        QTest::newRow("retired ids skipped, an id listed twice given twice")
+            << QStringLiteral("2026-08-29T16:00:00Z")
+            << QStringList{QStringLiteral("a2"), QStringLiteral("b"), QStringLiteral("a2")};
+        QTest::newRow("an offset is read as its instant")
+            << QStringLiteral("2026-08-28T01:00:00+10:00")
             << QStringList{QStringLiteral("c"), QStringLiteral("a2")};
         QTest::newRow("milliseconds take the fallback")
             << QStringLiteral("2026-08-27T04:01:03.900Z") << QStringList();
@@ -142,6 +152,35 @@ private Q_SLOTS:
         model->openArchiveDay(QStringLiteral("2026-08-27"));
         QCOMPARE(model->surface(), InformationModel::Surface::archive);
         QCOMPARE(model->selectedArchiveDay(), QStringLiteral("2026-08-27"));
+    }
+
+    void cachedListsFollowANewerPack() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const auto model = modelWith(site, QStringLiteral("2026-08-27T04:01:03Z"));
+        // Read once so that every cache is filled with the stored pack's lists.
+        QCOMPARE(model->visibleSignals().size(), 4);
+        QCOMPARE(model->archiveDays().size(), history.size());
+        QVERIFY(!model->weeklyWeeks().isEmpty());
+        QVERIFY(model->signalById(QStringLiteral("a0")));
+        const QList<SelectionDay> newerHistory{
+            SelectionDay{QStringLiteral("2026-09-02"), {QStringLiteral("n1")}, 1}};
+        site.servePack(PackDocuments::pack(
+            QStringLiteral("2026-09-02T08:00:00Z"),
+            {PackDocuments::spec(QStringLiteral("n1"), QStringLiteral("thread:n"))}, newerHistory));
+        site.serveRetired(
+            PackDocuments::retired({PackDocuments::spec(QStringLiteral("a1"), QStringLiteral("thread:a"))}));
+
+        model->refreshPackFromSite();
+        QTRY_VERIFY_WITH_TIMEOUT(!model->isSyncingPack(), 10000);
+
+        QCOMPARE(ids(model->visibleSignals()), QStringList{QStringLiteral("n1")});
+        QCOMPARE(model->archiveDays(), newerHistory);
+        QCOMPARE(model->weeklyWeeks(), WeeklyDigest::weeks(newerHistory));
+        QCOMPARE(model->signalIndex().size(), 2);
+        QCOMPARE(model->signalById(QStringLiteral("a0")), std::nullopt);
+        QCOMPARE(model->signalById(QStringLiteral("a1"))->id, QStringLiteral("a1"));
+        QCOMPARE(ids(model->focusedSignals()), QStringList{QStringLiteral("n1")});
     }
 
     void keptSearchLooksAtTitlesReasonsAndNotes_data() {

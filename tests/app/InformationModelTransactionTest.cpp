@@ -405,14 +405,20 @@ private Q_SLOTS:
                 CustomInformationSource{QUuid::createUuid(), QStringLiteral("item %1").arg(index), noon});
         Fixture fixture(stored);
         InformationModel& model = *fixture.model;
+        model.reduceSimilar(fixture.signal(QStringLiteral("c")));
+        const QByteArray saved = fixture.site.read(workspaceFile);
 
         QVERIFY(!model.addSource(QStringLiteral("one more")));
         QCOMPARE(model.intakeErrorMessage(),
                  QStringLiteral("当前设备已收下 100 项自定义内容；先移除不再需要的一项再添加。"));
         QCOMPARE(model.workspace().customSources.size(), 100);
+        QVERIFY(model.canUndo());
+        QCOMPARE(fixture.site.read(workspaceFile), saved);
 
         QVERIFY(model.addSource(QStringLiteral("ITEM 7")));
         QCOMPARE(model.receipt(), duplicateText);
+        QCOMPARE(model.intakeErrorMessage(), std::nullopt);
+        QVERIFY(!model.canUndo());
     }
 
     void writingANoteKeepsTheThreadWithoutUndo() {
