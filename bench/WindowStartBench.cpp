@@ -5,6 +5,7 @@
 //   WindowStartBench [rounds]
 
 #include "FullSizePack.h"
+#include "InformationModel.h"
 #include "InformationWorkspace.h"
 #include "InformationWorkspaceRepository.h"
 #include "ZandrivelInformationApp.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -32,14 +34,17 @@ constexpr char paintedLine[] = "painted";
 // covered by an opaque child gets no paint event of its own.
 class FirstPaintReporter : public QObject {
 public:
-    using QObject::QObject;
+    // What follows the report's first word: for the application, how many signals it shows and whether
+    // the workspace loaded, so the parent knows the start it timed was the full one.
+    explicit FirstPaintReporter(std::function<QByteArray()> details) : m_details(std::move(details)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_reported && watched->isWidgetType()) {
             m_reported = true;
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 std::fputs(paintedLine, stdout);
+                std::fputs(m_details().constData(), stdout);
                 std::fputc('\n', stdout);
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
@@ -49,18 +54,24 @@ protected:
     }
 
 private:
+    std::function<QByteArray()> m_details;
     bool m_reported = false;
 };
 
 int runChild(int argc, char* argv[], const QString& mode) {
     QApplication application(argc, argv);
-    FirstPaintReporter reporter;
     if (mode == u"app") {
         ZandrivelInformationApp information;
+        FirstPaintReporter reporter([&information] {
+            const InformationModel& model = information.model();
+            return ' ' + QByteArray::number(model.signals().size()) +
+                   (model.errorMessage() ? " workspace-failed" : " workspace-loaded");
+        });
         application.installEventFilter(&reporter);
         information.window().show();
         return application.exec();
     }
+    FirstPaintReporter reporter([] { return QByteArray(); });
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.resize(ZandrivelInformationApp::defaultWidth, ZandrivelInformationApp::defaultHeight);
     application.installEventFilter(&reporter);
@@ -115,18 +126,26 @@ bool prepareHome(const QTemporaryDir& home) {
     return bool(repository.save(largeWorkspace()));
 }
 
-// Milliseconds from starting the child to its report, or a negative number when it failed.
-double timeOneStart(const QString& mode, const QProcessEnvironment& environment) {
+struct Start {
+    double milliseconds = -1; // negative: no report
+    QByteArray details;       // the rest of the report's line
+};
+
+// From starting the child to its report.
+Start timeOneStart(const QString& mode, const QProcessEnvironment& environment) {
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
     clock.start();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
-    double elapsed = -1;
+    Start start;
+    QByteArray output;
     while (child.waitForReadyRead(30000)) {
-        if (child.readAll().contains(paintedLine)) {
-            elapsed = double(clock.nsecsElapsed()) / 1e6;
+        output += child.readAll();
+        if (output.contains('\n') && output.startsWith(paintedLine)) {
+            start.milliseconds = double(clock.nsecsElapsed()) / 1e6;
+            start.details = output.mid(qsizetype(sizeof paintedLine) - 1).trimmed();
             break;
         }
     }
@@ -134,7 +153,7 @@ double timeOneStart(const QString& mode, const QProcessEnvironment& environment)
         child.kill();
         child.waitForFinished();
     }
-    return elapsed;
+    return start;
 }
 
 double median(QList<double> values) {
@@ -161,9 +180,16 @@ int runParent(int argc, char* argv[]) {
         << " signals; workspace "
         << QFileInfo(home.filePath(QStringLiteral("Zandrivel/Information/workspace-v1.json"))).size()
         << " bytes\n";
-    // One start of each first, so both find the libraries and files in the page cache.
+    // One start of each first, so both find the libraries and files in the page cache; the application's
+    // also shows that it took the stored pack and the workspace.
     timeOneStart(QStringLiteral("bare"), environment);
-    timeOneStart(QStringLiteral("app"), environment);
+    const QByteArray expected =
+        QByteArray::number(FullSizePack::snapshot().signals.size()) + " workspace-loaded";
+    const Start first = timeOneStart(QStringLiteral("app"), environment);
+    if (first.details != expected) {
+        out << "the application started without the stored pack or workspace: " << first.details << '\n';
+        return 1;
+    }
 
     QList<double> bare;
     QList<double> app;
@@ -172,7 +198,7 @@ int runParent(int argc, char* argv[]) {
         const QStringList order = round % 2 ? QStringList{QStringLiteral("app"), QStringLiteral("bare")}
                                             : QStringList{QStringLiteral("bare"), QStringLiteral("app")};
         for (const QString& mode : order) {
-            const double elapsed = timeOneStart(mode, environment);
+            const double elapsed = timeOneStart(mode, environment).milliseconds;
             if (elapsed < 0) {
                 out << "the " << mode << " window did not report its first paint\n";
                 return 1;
