@@ -47,21 +47,30 @@ int SegmentedPicker::contentWidth(int index) const {
     return symbolSide + gap + fontMetrics().horizontalAdvance(m_items[index].title);
 }
 
+int SegmentedPicker::contentWidthBefore(int index) const {
+    int width = 0;
+    for (int before = 0; before < index; ++before)
+        width += contentWidth(before);
+    return width;
+}
+
 QSize SegmentedPicker::sizeHint() const {
-    int widestContent = 0;
-    for (int index = 0; index < count(); ++index)
-        widestContent = std::max(widestContent, contentWidth(index));
-    return {std::min(widest, count() * (widestContent + 2 * segmentPadding) + 2 * inset), pickerHeight};
+    return {std::min(widest, contentWidthBefore(count()) + count() * 2 * segmentPadding + 2 * inset),
+            pickerHeight};
 }
 
 QSize SegmentedPicker::minimumSizeHint() const {
     return sizeHint();
 }
 
+// Each segment is as wide as its content, and the room left over is shared out evenly, so a long title
+// is not squeezed against its neighbour while a short one floats in space.
 QRect SegmentedPicker::segmentRect(int index) const {
     const QRect track = rect().adjusted(inset, inset, -inset, -inset);
-    const int left = track.left() + track.width() * index / count();
-    const int right = track.left() + track.width() * (index + 1) / count();
+    const int spare = track.width() - contentWidthBefore(count());
+    const auto edge = [&](int at) { return track.left() + contentWidthBefore(at) + spare * at / count(); };
+    const int left = edge(index);
+    const int right = edge(index + 1);
     return {left, track.top(), right - left, track.height()};
 }
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-// A segmented control: equal segments of a symbol and a title, one of them selected. A click on a
+// A segmented control: segments of a symbol and a title, one of them selected. A click on a
 // segment reports it through picked(), also when it is already the selected one.
 class SegmentedPicker : public QWidget {
     Q_OBJECT
@@ -39,6 +39,8 @@ protected:
 private:
     int segmentAt(QPoint position) const;
     int contentWidth(int index) const;
+    // The content widths of the segments before index, together.
+    int contentWidthBefore(int index) const;
 
     QList<Item> m_items;
     int m_current = 0;
