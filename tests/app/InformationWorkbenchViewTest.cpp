@@ -388,11 +388,15 @@ void InformationWorkbenchViewTest::syncButtonIsBusyDuringASync() {
     QCOMPARE(sync->text(), u"同步中"_qs);
     QCOMPARE(sync->symbol(), u"arrow.triangle.2.circlepath"_qs);
     QVERIFY(!sync->isEnabled());
+    QTRY_VERIFY(sync->symbolRotation() > 0);
+    // A second press while it runs starts nothing.
+    QTest::mouseClick(sync, Qt::LeftButton);
 
     QTRY_VERIFY(!m_model->isSyncingPack());
     QCOMPARE(m_server->requestCount(u"/information-pack.json"_qs), 1);
     QCOMPARE(sync->text(), u"同步站点"_qs);
     QCOMPARE(sync->symbol(), u"arrow.down.circle"_qs);
+    QTRY_COMPARE(sync->symbolRotation(), 0.0);
     QVERIFY(sync->isEnabled());
     QVERIFY(header->statusPill()->isShowing());
     QCOMPARE(header->statusPill()->text(), u"同步失败，继续使用当前内容"_qs);
