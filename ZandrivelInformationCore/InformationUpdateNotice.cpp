@@ -2,13 +2,13 @@
 
 #include "InformationPackSync.h"
 #include "JsonInteger.h"
+#include "UnicodeNumericType.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <algorithm>
 #include <array>
-#include <unicode/uchar.h>
 
 namespace {
 
@@ -88,7 +88,7 @@ bool isNumericPiece(QStringView piece) {
             codePoint = QChar::surrogateToUcs4(piece.at(index), piece.at(index + 1));
             ++index;
         }
-        if (u_getIntPropertyValue(UChar32(codePoint), UCHAR_NUMERIC_TYPE) == U_NT_NONE)
+        if (!hasUnicodeNumericType(codePoint))
             return false;
     }
     return true;
