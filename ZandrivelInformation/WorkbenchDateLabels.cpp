@@ -56,7 +56,8 @@ std::optional<QDateTime> instant(const QString& text) {
         if (match.capturedView(8) == u"-")
             offsetSeconds = -offsetSeconds;
     }
-    return QDateTime(date, QTime(hour, minute, second), QTimeZone(offsetSeconds));
+    // Counted from UTC by hand: QTimeZone takes offsets only up to 14 hours and would misread the rest.
+    return QDateTime(date, QTime(hour, minute, second), QTimeZone::utc()).addSecs(-offsetSeconds);
 }
 
 std::optional<QDateTime> dayStart(const QString& text) {

@@ -41,6 +41,9 @@ void WorkbenchDateLabelsTest::label_data() {
         << u"٢٠٢٦-٠٨-٢٧T04:01:03Z"_qs << u"٢٠٢٦-٠٨-٢٧T04:01:03Z"_qs;
     QTest::newRow("instant with a newline after it")
         << u"2026-08-27T04:01:03Z\n"_qs << u"2026-08-27T04:01:03Z\n"_qs;
+    // 05:30 UTC on 26 August, 13:30 in Beijing.
+    QTest::newRow("offset beyond any zone") << u"2026-08-27T01:30:00+20:00"_qs << u"8月26日"_qs;
+    QTest::newRow("offset with minutes") << u"2026-08-26T10:30:00-05:45"_qs << u"8月27日"_qs;
     QTest::newRow("day with a newline after it") << u"2026-08-27\n"_qs << u"2026-08-27\n"_qs;
 }
 
