@@ -34,9 +34,7 @@ SiteFooter::SiteFooter(const QUrl& siteOrigin, QWidget* parent)
     };
     for (const auto& [title, path] : pages) {
         const QUrl page = ExternalLink::sitePage(siteOrigin, path);
-        StyledButton* link = addControl(title);
-        link->setToolTip(page.toString());
-        connect(link, &QAbstractButton::clicked, this, [page] { ExternalLink::open(page); });
+        connect(addControl(title), &QAbstractButton::clicked, this, [page] { ExternalLink::open(page); });
     }
 
     auto* row = new QHBoxLayout(this);
