@@ -1,5 +1,6 @@
 // Times the state model with a stored full-size pack and a large workspace: start-up (pack, retired list and
-// workspace read from disk), a keep transaction with its save, and each query right after the caches dropped.
+// workspace read from disk), a keep transaction with its save, each query right after the caches dropped,
+// and the first kept queries of a fresh model.
 #include "FullSizePack.h"
 #include "InformationModel.h"
 #include "InformationPackStorage.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int runs = 51;
+// Each of these runs starts a model of its own.
+constexpr int coldRuns = 11;
 
 struct Figures {
     double best = 0;
@@ -216,6 +219,24 @@ int main(int argc, char* argv[]) {
         for (int run = 0; run < runs; ++run) {
             dropCaches();
             measured.push_back(time(query));
+        }
+        print(name, figures(measured), 1);
+    }
+
+    // The thread index behind isKept, savedEntry and the kept search is built on first use after the
+    // signals change (start-up or a sync), so a fresh model pays for it in its first such query.
+    const std::vector<std::pair<const char*, std::function<void(InformationModel&)>>> coldQueries{
+        {"keptSignals (searching)", [](InformationModel& fresh) { (void)fresh.keptSignals(); }},
+        {"isKept", [&](InformationModel& fresh) { (void)fresh.isKept(signals.last()); }},
+        {"savedEntry", [&](InformationModel& fresh) { (void)fresh.savedEntry(signals.last()); }},
+    };
+    std::printf("first query of a fresh model (thread index not yet built):\n");
+    for (const auto& [name, query] : coldQueries) {
+        std::vector<qint64> measured;
+        for (int run = 0; run < coldRuns; ++run) {
+            InformationModel fresh(environment);
+            fresh.setSearch(QStringLiteral("价格"));
+            measured.push_back(time([&] { query(fresh); }));
         }
         print(name, figures(measured), 1);
     }
