@@ -9,12 +9,13 @@ namespace WorkbenchDateLabels {
 
 namespace {
 
-// Internet date-time: full date, "T", full time, optional fraction of a second, "Z" or ±hh:mm.
+// Internet date-time: full date, "T", full time, optional fraction of a second, "Z" or ±hh:mm; a
+// lower-case "z" too, as the core's instant parsing takes it, so a signal's day and its label agree.
 // ASCII digits only, and \z rather than $, which would let a trailing newline through.
 const QRegularExpression& instantPattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2}))"
-                       R"((?:\.[0-9]+)?(?:(Z)|([+-])([0-9]{2}):([0-9]{2}))\z)"));
+                       R"((?:\.[0-9]+)?(?:([Zz])|([+-])([0-9]{2}):([0-9]{2}))\z)"));
     return pattern;
 }
 

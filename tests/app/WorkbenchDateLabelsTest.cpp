@@ -20,6 +20,7 @@ void WorkbenchDateLabelsTest::label_data() {
     QTest::newRow("just before Beijing midnight") << u"2026-08-26T15:59:59Z"_qs << u"8月26日"_qs;
     QTest::newRow("numeric offset") << u"2026-08-27T01:30:00+09:00"_qs << u"8月27日"_qs;
     QTest::newRow("negative offset") << u"2026-08-26T10:30:00-06:00"_qs << u"8月27日"_qs;
+    QTest::newRow("lower-case z") << u"2026-08-26T22:02:00z"_qs << u"8月27日"_qs;
     QTest::newRow("year end rolls over") << u"2026-12-31T16:00:00Z"_qs << u"1月1日"_qs;
     QTest::newRow("day string") << u"2026-08-27"_qs << u"8月27日"_qs;
     QTest::newRow("no leading zeros") << u"2026-01-05"_qs << u"1月5日"_qs;
