@@ -9,6 +9,7 @@
 #include "WorkbenchDivider.h"
 #include "WorkbenchHeader.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -204,6 +205,9 @@ void InformationWorkbenchView::showError() {
         });
     }
     m_alert->setInformativeText(*message);
+    // The message is shown as written: a path such as "<b>" in it is text, not markup.
+    if (auto* label = m_alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
     if (!m_alert->isVisible())
         m_alert->open();
 }

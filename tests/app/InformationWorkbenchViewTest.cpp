@@ -313,13 +313,16 @@ void InformationWorkbenchViewTest::startupFailureAlertIsDismissedByItsButton() {
 }
 
 void InformationWorkbenchViewTest::startupFailureAlertWaitsForTheWindow() {
+    // A folder whose name looks like markup: the alert shows the message as written.
+    const QString folder = m_folder->filePath(u"<b>资料</b>"_qs);
+    QVERIFY(QDir().mkpath(folder));
     {
-        QFile file(workspacePath());
+        QFile file(folder + u"/workspace-v1.json"_qs);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[]");
     }
     InformationModelEnvironment environment;
-    environment.applicationFolder = m_folder->path();
+    environment.applicationFolder = folder;
     environment.siteOrigin = m_server->origin();
     m_model = std::make_unique<InformationModel>(environment);
     QVERIFY(m_model->errorMessage());
@@ -330,6 +333,13 @@ void InformationWorkbenchViewTest::startupFailureAlertWaitsForTheWindow() {
     QVERIFY(m_view->errorAlert());
     QTRY_VERIFY(m_view->errorAlert()->isVisible());
     QCOMPARE(m_view->errorAlert()->informativeText(), *m_model->errorMessage());
+    QVERIFY(m_model->errorMessage()->contains(u"<b>资料</b>"_qs));
+    const QList<QLabel*> labels = m_view->errorAlert()->findChildren<QLabel*>();
+    const auto shown = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == *m_model->errorMessage();
+    });
+    QVERIFY(shown != labels.end());
+    QCOMPARE((*shown)->textFormat(), Qt::PlainText);
 }
 
 void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {
