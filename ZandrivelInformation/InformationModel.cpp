@@ -298,13 +298,13 @@ void InformationModel::packDownloaded(Result<QByteArray, InformationDownloader::
 }
 
 void InformationModel::retiredSignalsDownloaded(Result<QByteArray, InformationDownloader::Failure> body) {
-    const QString folder = m_environment.applicationFolder.value_or(QString());
-    // Only a list that decodes replaces the stored one: a truncated answer would lose older days' signals.
+    // Only a list that decodes replaces the stored one and the one in use: a truncated answer would lose
+    // older days' signals.
     if (body && InformationPackSync::parseRetiredSignals(body.value())) {
+        const QString folder = m_environment.applicationFolder.value_or(QString());
         const QString path = folder + u'/' + InformationPackSync::retiredSignalsFileName.toString();
         (void)ApplicationFolderFiles::writeAtomically(path, body.value(), std::nullopt);
-    }
-    if (body) {
+        // Whatever is stored now: the new list, or the older one when the write failed.
         if (const auto retired = InformationPackSync::loadRetiredSignals(folder))
             setRetiredSignals(*retired);
     }

@@ -358,6 +358,28 @@ private Q_SLOTS:
         QCOMPARE(site.read(workspaceFile), workspaceBytes);
     }
 
+    // A stale list beside a stored pack older than the seed is not the one in use, and stays unread.
+    void undecodableRetiredListKeepsTheOneInUse() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const QByteArray staleRetired = PackDocuments::retired(
+            {PackDocuments::spec(QStringLiteral("stale"), QStringLiteral("thread:stale"))});
+        site.write(QStringLiteral("information-pack.json"),
+                   PackDocuments::pack(QStringLiteral("2026-08-01T00:00:00.000Z"), twoSignals()));
+        site.write(QStringLiteral("retired-signals.json"), staleRetired);
+        site.servePack(newerPack());
+        site.serveRetired(retiredList().left(20));
+        auto model = site.model();
+        QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+        QCOMPARE(site.read(QStringLiteral("retired-signals.json")), staleRetired);
+    }
+
     void retiredListThatCannotBeWrittenIsIgnored() {
         ModelTestSite site;
         QVERIFY(site.isReady());
