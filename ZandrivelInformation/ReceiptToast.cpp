@@ -1,11 +1,11 @@
 #include "ReceiptToast.h"
 
 #include "ContinuousShape.h"
-#include "ElidedLabel.h"
 #include "InformationTextStyle.h"
 #include "InformationTheme.h"
 #include "PlainButtonStyle.h"
 #include "StyledButton.h"
+#include "ToneLabel.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -41,7 +41,7 @@ protected:
 
 ReceiptToast::ReceiptToast(QWidget* parent)
     : QWidget(parent), m_pill(new ToastPill(this)),
-      m_text(new ElidedLabel(QString(), InformationTextStyle::system(13, QFont::Medium), canvas, m_pill)),
+      m_text(new ToneLabel(QString(), InformationTextStyle::system(13, QFont::Medium), canvas, m_pill)),
       m_undo(
           new StyledButton(PlainButtonStyle::make(InformationTextStyle::system(13, QFont::DemiBold), canvas),
                            QStringLiteral("撤销"), m_pill)),
@@ -51,13 +51,15 @@ ReceiptToast::ReceiptToast(QWidget* parent)
       m_opacity(new QGraphicsOpacityEffect(this)), m_move(new QPropertyAnimation(this, "geometry", this)),
       m_fade(new QPropertyAnimation(m_opacity, "opacity", this)),
       m_motion(new QParallelAnimationGroup(this)) {
+    // A long receipt wraps onto more lines rather than losing its end.
+    m_text->setWordWrap(true);
     m_close->setSymbol(QStringLiteral("xmark"));
     m_close->setAccessibleName(QStringLiteral("关闭回执"));
     connect(m_undo, &QAbstractButton::clicked, this, &ReceiptToast::undoRequested);
     connect(m_close, &QAbstractButton::clicked, this, &ReceiptToast::closeRequested);
 
     auto* row = new QHBoxLayout(m_pill);
-    row->setContentsMargins(16, 0, 16, 0);
+    row->setContentsMargins(16, 6, 16, 6);
     row->setSpacing(12);
     row->addWidget(m_text, 1);
     row->addWidget(m_undo);
@@ -121,8 +123,8 @@ QRect ReceiptToast::restingGeometry() const {
     const QWidget* host = parentWidget();
     layout()->activate();
     const int widest = std::max(0, host->width() - 2 * edgeDistance);
-    const QSize pill(std::min(m_pill->sizeHint().width(), widest),
-                     std::max(m_pill->minimumHeight(), m_pill->sizeHint().height()));
+    const int width = std::min(m_pill->sizeHint().width(), widest);
+    const QSize pill(width, std::max(m_pill->minimumHeight(), m_pill->heightForWidth(width)));
     const QRect pillRect(host->width() - edgeDistance - pill.width(),
                          host->height() - edgeDistance - pill.height(), pill.width(), pill.height());
     return pillRect.marginsAdded(shadowRoom);

@@ -3,11 +3,11 @@
 #include <QWidget>
 #include <optional>
 
-class ElidedLabel;
 class QGraphicsOpacityEffect;
 class QParallelAnimationGroup;
 class QPropertyAnimation;
 class StyledButton;
+class ToneLabel;
 
 // The receipt of the last operation: a dark pill in the parent's bottom trailing corner with the receipt,
 // an undo button while undo is offered, and a close button. It slides up and fades in when a receipt
@@ -37,7 +37,7 @@ private:
     void animateTo(const QRect& geometry, qreal opacity);
 
     QWidget* m_pill;
-    ElidedLabel* m_text;
+    ToneLabel* m_text;
     StyledButton* m_undo;
     StyledButton* m_close;
     QGraphicsOpacityEffect* m_opacity;
