@@ -33,6 +33,8 @@ SegmentedPicker::SegmentedPicker(const QString& accessibleTitle, QList<Item> ite
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(pickerHeight);
     setMaximumWidth(widest);
+    if (!m_items.isEmpty())
+        setAccessibleDescription(m_items[m_current].title);
 }
 
 void SegmentedPicker::setCurrentIndex(int index) {

@@ -150,11 +150,16 @@ void InformationWorkbenchViewTest::pickerShowsTheChosenSurface_data() {
 void InformationWorkbenchViewTest::pickerShowsTheChosenSurface() {
     QFETCH(Surface, surface);
     makeWindow(m_folder->path());
+    // Assistive technology hears which surface is chosen, from the start on.
+    SegmentedPicker* picker = m_view->header()->picker();
+    QCOMPARE(picker->accessibleName(), u"信息工作台"_qs);
+    QCOMPARE(picker->accessibleDescription(), rawValue(m_model->surface()));
     // Start elsewhere, so every row changes the surface.
     m_model->setSurface(surface == Surface::kept ? Surface::today : Surface::kept);
     clickSegment(surface);
     QCOMPARE(m_model->surface(), surface);
-    QCOMPARE(m_view->header()->picker()->currentIndex(), int(surface));
+    QCOMPARE(picker->currentIndex(), int(surface));
+    QCOMPARE(picker->accessibleDescription(), rawValue(surface));
     auto* shown = m_view->currentSurfaceView();
     QVERIFY(shown);
     QVERIFY2(shown->isVisible(), "the chosen surface is on screen");
