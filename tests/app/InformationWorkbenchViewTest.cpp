@@ -425,6 +425,8 @@ void InformationWorkbenchViewTest::addButtonOpensTheSheet() {
     QDialog* sheet = m_view->findChild<QDialog*>();
     QVERIFY(sheet);
     QTRY_VERIFY(sheet->isVisible());
+    QVERIFY(QDir().mkpath(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR)));
+    QVERIFY(sheet->grab().save(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR "/sheet-add-source.png")));
     sheet->reject();
     QTRY_VERIFY(!m_view->isAddSourcePresented());
 }
