@@ -21,8 +21,6 @@ namespace {
 
 constexpr int edgeDistance = 20;
 constexpr int animationMilliseconds = 180;
-// Room around the pill for its shadow (radius 18, 8 down).
-constexpr QMargins shadowRoom(18, 10, 18, 26);
 
 // The pill itself: the label colour as background, so it is dark in light appearance and light in dark.
 class ToastPill : public QWidget {
@@ -66,18 +64,19 @@ ReceiptToast::ReceiptToast(QWidget* parent)
     row->addWidget(m_close);
     m_pill->setMinimumHeight(46);
 
-    auto* shadow = new QGraphicsDropShadowEffect(m_pill);
+    auto* frame = new QHBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(m_pill);
+
+    // The toast is exactly the pill, so a click beside it reaches what lies below; its shadow falls
+    // outside it, and fades with the pill since it is cast from what the pill draws.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, qRound(0.33 * 255)));
     shadow->setBlurRadius(36);
     shadow->setOffset(0, 8);
-    m_pill->setGraphicsEffect(shadow);
-
-    auto* frame = new QHBoxLayout(this);
-    frame->setContentsMargins(shadowRoom);
-    frame->addWidget(m_pill);
-
+    setGraphicsEffect(shadow);
     m_opacity->setOpacity(0);
-    setGraphicsEffect(m_opacity);
+    m_pill->setGraphicsEffect(m_opacity);
     for (QPropertyAnimation* animation : {m_move, m_fade}) {
         animation->setDuration(animationMilliseconds);
         animation->setEasingCurve(QEasingCurve::OutCubic);
@@ -125,9 +124,8 @@ QRect ReceiptToast::restingGeometry() const {
     const int widest = std::max(0, host->width() - 2 * edgeDistance);
     const int width = std::min(m_pill->sizeHint().width(), widest);
     const QSize pill(width, std::max(m_pill->minimumHeight(), m_pill->heightForWidth(width)));
-    const QRect pillRect(host->width() - edgeDistance - pill.width(),
-                         host->height() - edgeDistance - pill.height(), pill.width(), pill.height());
-    return pillRect.marginsAdded(shadowRoom);
+    return {host->width() - edgeDistance - pill.width(), host->height() - edgeDistance - pill.height(),
+            pill.width(), pill.height()};
 }
 
 QRect ReceiptToast::hiddenGeometry() const {

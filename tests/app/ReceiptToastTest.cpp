@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // The toast in a window of the smallest size: it keeps its distance from the corner and shows the whole
@@ -14,6 +16,7 @@ class ReceiptToastTest : public QObject {
 private Q_SLOTS:
     void showsTheWholeReceiptInsideTheWindow_data();
     void showsTheWholeReceiptInsideTheWindow();
+    void clickBesideTheToastReachesWhatLiesBelow();
 };
 
 void ReceiptToastTest::showsTheWholeReceiptInsideTheWindow_data() {
@@ -51,6 +54,30 @@ void ReceiptToastTest::showsTheWholeReceiptInsideTheWindow() {
     QVERIFY(QDir().mkpath(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR)));
     QVERIFY(window.grab().save(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR) + u"/receipt-"_qs +
                                QString::fromLatin1(QTest::currentDataTag()) + u".png"_qs));
+}
+
+void ReceiptToastTest::clickBesideTheToastReachesWhatLiesBelow() {
+    QWidget window;
+    window.resize(820, 640);
+    auto* below = new QPushButton(u"下面的按钮"_qs, &window);
+    below->setGeometry(window.rect());
+    auto* toast = new ReceiptToast(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    toast->present(u"已撤销上一步操作。"_qs, true);
+    QTRY_COMPARE(toast->geometry().bottomRight(), QPoint(799, 619));
+
+    QSignalSpy clicked(below, &QPushButton::clicked);
+    const QRect pill = toast->geometry();
+    for (const QPoint beside :
+         {pill.topLeft() + QPoint(-6, pill.height() / 2), pill.topLeft() + QPoint(20, -5)})
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, beside);
+    QCOMPARE(clicked.count(), 2);
+    QSignalSpy closed(toast, &ReceiptToast::closeRequested);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      toast->closeButton()->mapTo(&window, toast->closeButton()->rect().center()));
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(clicked.count(), 2);
 }
 
 QTEST_MAIN(ReceiptToastTest)
