@@ -62,6 +62,8 @@ bool WindowEdgeResizer::startResize(Qt::Edges edges, QPoint globalPosition) {
     showCursorFor({});
     if (m_window->windowHandle()->startSystemResize(edges))
         return true;
+    // Our own drag keeps the resize cursor until the button comes up.
+    showCursorFor(edges);
     m_dragEdges = edges;
     m_dragStart = globalPosition;
     m_startGeometry = m_window->geometry();
@@ -107,6 +109,7 @@ bool WindowEdgeResizer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         if (m_dragEdges && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             m_dragEdges = {};
+            showCursorFor({});
             return true;
         }
         break;
