@@ -27,6 +27,7 @@ QList<InformationSignal> today(const QList<InformationSignal>& signals,
 
 // At most `limit` focus signals: recent news, then updates, then older news rotated by the as-of UTC day;
 // the focus of the previous Beijing day in `history` is skipped unless there are not enough others.
+// Before 1970 the day number is floored (-1 for 1969-12-31), so the rotation steps on without a jump.
 QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
                                       const InformationWorkspace& workspace, int limit, QStringView asOf,
                                       const QList<SelectionDay>& history);
@@ -36,7 +37,8 @@ QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
                                         const InformationWorkspace& workspace, int limit, QStringView asOf);
 
 // One card per kept or followed thread: kept threads newest keeping first (a followed one shown by its
-// newest version), then followed threads no kept entry brought in, in following order.
+// newest version), then followed threads no kept entry brought in, in following order. Should an id
+// occur twice among the signals, a kept entry for it brings in the thread of each, still once per thread.
 QList<InformationSignal> kept(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
 
 // The newest version of each followed thread, in following order.

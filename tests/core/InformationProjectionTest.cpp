@@ -302,6 +302,16 @@ private Q_SLOTS:
         QVERIFY(following(signals, workspace).isEmpty());
     }
 
+    // Ids compare by code point: U+FF21 comes before U+1F600, although its UTF-16 unit is the greater.
+    void keptTiesInCodePointOrder() {
+        const InformationSignal astral = makeSignal(u"😀"_qs);
+        const InformationSignal fullwidth = makeSignal(u"Ａ"_qs);
+        InformationWorkspace workspace;
+        workspace.saved = {{astral.id, savedAt(u"2026-05-04T00:00:00Z"_qs)},
+                           {fullwidth.id, savedAt(u"2026-05-04T00:00:00Z"_qs)}};
+        QCOMPARE(kept({astral, fullwidth}, workspace), (QList<InformationSignal>{fullwidth, astral}));
+    }
+
     void keptNewestVersionTiesAndRepeatedIds() {
         const QString thread = u"thread"_qs;
         const InformationSignal first =

@@ -27,6 +27,8 @@ private Q_SLOTS:
         QTest::newRow("code host") << u"https://github.com/owner/project"_qs << Reachability::spotty;
         QTest::newRow("code host in capitals") << u"https://GitHub.COM/owner"_qs << Reachability::spotty;
         QTest::newRow("raw files") << u"https://raw.githubusercontent.com/a/b/c"_qs << Reachability::spotty;
+        QTest::newRow("snippets") << u"https://gist.github.com/a/1"_qs << Reachability::spotty;
+        QTest::newRow("pages") << u"https://pages.github.com/"_qs << Reachability::spotty;
         QTest::newRow("forum") << u"https://news.ycombinator.com/item?id=1"_qs << Reachability::blocked;
         QTest::newRow("microblog former www") << u"https://www.twitter.com/a"_qs << Reachability::blocked;
         QTest::newRow("video short link") << u"https://youtu.be/abc"_qs << Reachability::blocked;

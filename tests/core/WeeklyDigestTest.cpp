@@ -115,6 +115,15 @@ private Q_SLOTS:
         }
     }
 
+    // A week 53 exists exactly in the years whose 28 December lies in week 53.
+    void week53OnlyInLongYears() {
+        for (int year = 1800; year <= 2400; ++year) {
+            const bool longYear = QDate(year, 12, 28).weekNumber() == 53;
+            QCOMPARE(mondayOfWeek(QString::asprintf("%04d-W53", year)).has_value(), longYear);
+            QCOMPARE(sundayOfWeek(QString::asprintf("%04d-W53", year)).has_value(), longYear);
+        }
+    }
+
     void groupsIntoWeeks() {
         const QList<SelectionDay> history{day(u"2026-05-03"_qs, u"b"_qs), day(u"2026-13-01"_qs),
                                           day(u"2026-05-04"_qs, u"c"_qs), day(u"2026-04-27"_qs, u"a"_qs),
