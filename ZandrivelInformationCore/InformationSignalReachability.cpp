@@ -65,6 +65,15 @@ std::optional<QString> hostOf(const QString& text) {
     return host.toLower();
 }
 
+// Seconds since 1970 with the fast path's whole fraction, so a label turns exactly on the hour.
+std::optional<double> observedSeconds(const QString& text) {
+    if (const std::optional<double> seconds = InformationProjection::fastISOSeconds(text))
+        return seconds;
+    if (const std::optional<QDateTime> date = InformationProjection::parseISODate(text))
+        return double(date->toMSecsSinceEpoch()) / 1000.0;
+    return std::nullopt;
+}
+
 } // namespace
 
 InformationSignal::OriginalReachability originalReachability(const InformationSignal& signal) {
@@ -91,10 +100,10 @@ std::optional<InformationRelatedSource> reachableAlternate(const InformationSign
 }
 
 std::optional<QString> relativeObservedLabel(const InformationSignal& signal, const QDateTime& now) {
-    const std::optional<QDateTime> observed = InformationProjection::parseISODate(signal.observedAt);
+    const std::optional<double> observed = observedSeconds(signal.observedAt);
     if (!observed)
         return std::nullopt;
-    const double hours = double(now.toMSecsSinceEpoch() - observed->toMSecsSinceEpoch()) / 3'600'000.0;
+    const double hours = (double(now.toMSecsSinceEpoch()) / 1000.0 - *observed) / 3600.0;
     if (hours < 0 || hours >= 48)
         return std::nullopt;
     if (hours < 1)

@@ -125,6 +125,16 @@ private Q_SLOTS:
         QCOMPARE(relativeObservedLabel(signal, now).value_or(QString()), expected);
     }
 
+    // Half a millisecond decides at the edges: the observed time is not cut to whole milliseconds.
+    void labelKeepsTheWholeFraction() {
+        InformationSignal signal = signalAt({});
+        signal.observedAt = u"2026-05-01T08:00:00.0005Z"_qs;
+        const QDateTime observedMillisecond(QDate(2026, 5, 1), QTime(8, 0), Qt::UTC);
+        QCOMPARE(relativeObservedLabel(signal, observedMillisecond), std::nullopt);
+        QCOMPARE(relativeObservedLabel(signal, observedMillisecond.addSecs(3600)), u"刚刚核验"_qs);
+        QCOMPARE(relativeObservedLabel(signal, observedMillisecond.addSecs(48 * 3600)), u"昨天核验"_qs);
+    }
+
     void labelNeedsAParsableTime() {
         InformationSignal signal = signalAt({});
         signal.observedAt = u"today"_qs;
