@@ -21,6 +21,8 @@ SavedInformation entry(const QDateTime& at, const QString& note = {}) {
     return SavedInformation{at, QStringLiteral("reason"), note};
 }
 
+const QByteArray brokenWorkspaceFile("{ broken");
+
 // A site with the test pack stored and, when given, a workspace file.
 struct Fixture {
     ModelTestSite site;
@@ -35,6 +37,13 @@ struct Fixture {
 
     InformationSignal signal(const QString& id) const { return ModelTestPack::find(*model, id); }
     bool onDisk() const { return site.holdsOnDisk(*model); }
+
+    // Puts a file that no longer loads in place, which is never written over; the repository's refusal.
+    QString breakWorkspaceFile(const InformationWorkspace& workspace) {
+        site.write(workspaceFile, brokenWorkspaceFile);
+        const auto saved = site.repository().save(workspace);
+        return saved ? QString() : saved.error().errorDescription();
+    }
 };
 
 // The signals and the item an operation acts on.
@@ -500,11 +509,8 @@ private Q_SLOTS:
         model.toggleKeep(fixture.signal(QStringLiteral("b")));
         QVERIFY(model.canUndo());
         const InformationWorkspace before = model.workspace();
-        // A file that no longer loads is never written over.
-        const QByteArray broken("{ broken");
-        fixture.site.write(workspaceFile, broken);
-        const auto expected = fixture.site.repository().save(before);
-        QVERIFY(!expected);
+        const QString refusal = fixture.breakWorkspaceFile(before);
+        QVERIFY(!refusal.isEmpty());
         QSignalSpy published(&model, &InformationModel::workspaceChanged);
 
         model.toggleKeep(fixture.signal(QStringLiteral("c")));
@@ -513,9 +519,8 @@ private Q_SLOTS:
         QCOMPARE(published.count(), 2);
         QCOMPARE(model.receipt(), std::nullopt);
         QVERIFY(!model.canUndo());
-        QCOMPARE(model.errorMessage(),
-                 QStringLiteral("没有保存这次操作：") + expected.error().errorDescription());
-        QCOMPARE(fixture.site.read(workspaceFile), broken);
+        QCOMPARE(model.errorMessage(), QStringLiteral("没有保存这次操作：") + refusal);
+        QCOMPARE(fixture.site.read(workspaceFile), brokenWorkspaceFile);
 
         // A later success does not clear the alert.
         QVERIFY(QFile::remove(fixture.site.path(workspaceFile)));
@@ -562,11 +567,8 @@ private Q_SLOTS:
         model.toggleKeep(fixture.signal(QStringLiteral("c")));
         QVERIFY(model.canUndo());
         const InformationWorkspace before = model.workspace();
-        // A file that no longer loads is never written over.
-        const QByteArray broken("{ broken");
-        fixture.site.write(workspaceFile, broken);
-        const auto expected = fixture.site.repository().save(before);
-        QVERIFY(!expected);
+        const QString refusal = fixture.breakWorkspaceFile(before);
+        QVERIFY(!refusal.isEmpty());
         QSignalSpy published(&model, &InformationModel::workspaceChanged);
 
         const std::optional<bool> answer = run(model, fixture.cast());
@@ -576,10 +578,9 @@ private Q_SLOTS:
         QCOMPARE(published.count(), 2);
         QCOMPARE(model.receipt(), std::nullopt);
         QCOMPARE(model.canUndo(), keepsUndoStep);
-        QCOMPARE(model.errorMessage(),
-                 QStringLiteral("没有保存这次操作：") + expected.error().errorDescription());
+        QCOMPARE(model.errorMessage(), QStringLiteral("没有保存这次操作：") + refusal);
         QCOMPARE(model.surface(), InformationModel::Surface::today);
-        QCOMPARE(fixture.site.read(workspaceFile), broken);
+        QCOMPARE(fixture.site.read(workspaceFile), brokenWorkspaceFile);
     }
 
     void everyOperationIsRefusedWithoutStorage_data() { operationRows(true); }
@@ -626,7 +627,7 @@ private Q_SLOTS:
         Fixture fixture;
         InformationModel& model = *fixture.model;
         model.toggleKeep(fixture.signal(QStringLiteral("b")));
-        fixture.site.write(workspaceFile, "{ broken");
+        fixture.site.write(workspaceFile, brokenWorkspaceFile);
 
         model.undoLastAction();
 
