@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace InformationProjection {
@@ -73,25 +74,41 @@ QList<InformationSignal> copies(const SignalRefs& refs) {
     return result;
 }
 
+// What `hidden` holds about one signal id: the bare id, and the observedAt texts of hidden versions.
+struct HiddenMarks {
+    bool everyVersion = false;
+    QVarLengthArray<QStringView, 2> versions;
+};
+
+// Indexed by id, so a signal costs one lookup and no key text. A key with several "@" could be the
+// version key of more than one id, so it is filed under each of them.
+QHash<QStringView, HiddenMarks> hiddenMarks(const QStringList& hidden) {
+    QHash<QStringView, HiddenMarks> marks;
+    marks.reserve(hidden.size());
+    for (const QString& key : hidden) {
+        marks[key].everyVersion = true;
+        for (qsizetype at = key.indexOf(u'@'); at >= 0; at = key.indexOf(u'@', at + 1))
+            marks[QStringView(key).first(at)].versions.append(QStringView(key).sliced(at + 1));
+    }
+    return marks;
+}
+
+bool isHidden(const QHash<QStringView, HiddenMarks>& marks, const InformationSignal& signal) {
+    const auto found = marks.constFind(signal.id);
+    if (found == marks.cend())
+        return false;
+    return found->everyVersion || found->versions.contains(QStringView(signal.observedAt));
+}
+
 SignalRefs visible(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
-    const QSet<QString> hidden(workspace.hidden.cbegin(), workspace.hidden.cend());
-    const QSet<InformationLane> reduced(workspace.reducedLanes.cbegin(), workspace.reducedLanes.cend());
-    const bool hidesVersions =
-        std::any_of(hidden.cbegin(), hidden.cend(), [](const QString& key) { return key.contains(u'@'); });
+    const QHash<QStringView, HiddenMarks> hidden = hiddenMarks(workspace.hidden);
     SignalRefs shown;
     SignalRefs moved;
     shown.reserve(signals.size());
-    QString key; // reused, so checking a version costs no allocation per signal
     for (const InformationSignal& signal : signals) {
-        if (hidden.contains(signal.id))
+        if (isHidden(hidden, signal))
             continue;
-        if (hidesVersions) {
-            key.resize(0);
-            key.append(signal.id).append(u'@').append(signal.observedAt);
-            if (hidden.contains(key))
-                continue;
-        }
-        (reduced.contains(signal.lane) ? moved : shown).append(&signal);
+        (workspace.reducedLanes.contains(signal.lane) ? moved : shown).append(&signal);
     }
     shown.append(moved);
     return shown;

@@ -152,6 +152,28 @@ private Q_SLOTS:
         QCOMPARE(ids(today({first, later, other}, workspace)), (QStringList{u"b"_qs}));
     }
 
+    // The key is joined as it is, so "a@b@c" names version "b@c" of "a" as well as version "c" of "a@b".
+    void versionKeyWithAtSignInId_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("observedAt");
+        QTest::addColumn<bool>("hidden");
+
+        QTest::newRow("split at first @") << u"a"_qs << u"b@c"_qs << true;
+        QTest::newRow("split at second @") << u"a@b"_qs << u"c"_qs << true;
+        QTest::newRow("whole key as bare id") << u"a@b@c"_qs << u"d"_qs << true;
+        QTest::newRow("other version") << u"a@b"_qs << u"d"_qs << false;
+        QTest::newRow("prefix only") << u"a@"_qs << u"b@c"_qs << false;
+    }
+    void versionKeyWithAtSignInId() {
+        QFETCH(QString, id);
+        QFETCH(QString, observedAt);
+        QFETCH(bool, hidden);
+        InformationWorkspace workspace;
+        workspace.hidden = {u"a@b@c"_qs};
+        const InformationSignal signal = makeSignal(id, news, observedAt);
+        QCOMPARE(today({signal}, workspace).isEmpty(), hidden);
+    }
+
     void reducedLanesMoveDown() {
         const InformationLane x = InformationLane::workflow;
         const InformationLane reduced = InformationLane::opportunity;
