@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
+#include <future>
 #include <utility>
 
 namespace {
@@ -76,16 +77,25 @@ InformationModel::~InformationModel() = default;
 
 void InformationModel::startUp(std::optional<InformationWorkspaceRepository> repository) {
     m_packAsOf = InformationSeed::asOf.toString();
-    loadContent();
-    loadWorkspace(std::move(repository));
+    // The three files are independent pure reads: the two pack documents decode on worker threads while
+    // this thread loads the workspace. The fields are set afterwards, in the order of reading one by one.
+    const std::optional<QString> folder = m_environment.applicationFolder;
+    auto stored = std::async(std::launch::async, [folder] {
+        return folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
+    });
+    // Read beside the pack so neither waits for the other; used only if the stored pack is.
+    auto retired = std::async(std::launch::async, [folder] {
+        return folder ? InformationPackSync::loadRetiredSignals(*folder) : std::nullopt;
+    });
+    auto workspace = readWorkspace(std::move(repository));
+    applyContent(stored.get(), retired.get());
+    applyWorkspace(std::move(workspace));
 }
 
-void InformationModel::loadContent() {
-    const std::optional<QString>& folder = m_environment.applicationFolder;
-    const std::optional<InformationPackSync::Snapshot> stored =
-        folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
+void InformationModel::applyContent(const std::optional<InformationPackSync::Snapshot>& stored,
+                                    const std::optional<QList<InformationSignal>>& retired) {
     if (!stored) {
-        // The retired list goes with the pack in use, so a stored one is not read here.
+        // The retired list goes with the pack in use, so a stored one is not taken here.
         setSignals(InformationSeed::signals());
         setSelectionDays(InformationSeed::selectionHistory());
         setRetiredSignals(InformationSeed::retiredSignals());
@@ -95,7 +105,6 @@ void InformationModel::loadContent() {
     setSelectionDays(stored->selectionDays.isEmpty() ? InformationSeed::selectionHistory()
                                                      : stored->selectionDays);
     setPackAsOf(stored->asOf);
-    const std::optional<QList<InformationSignal>> retired = InformationPackSync::loadRetiredSignals(*folder);
     setRetiredSignals(retired ? *retired : InformationSeed::retiredSignals());
 }
 
@@ -109,19 +118,24 @@ InformationModel::chooseRepository(std::optional<InformationWorkspaceRepository>
                                           InformationWorkspaceRepository::fileName.toString());
 }
 
-void InformationModel::loadWorkspace(std::optional<InformationWorkspaceRepository> given) {
+Result<InformationModel::LoadedWorkspace, InformationRepositoryError>
+InformationModel::readWorkspace(std::optional<InformationWorkspaceRepository> given) const {
     auto repository = chooseRepository(std::move(given));
-    if (!repository) {
-        setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + repository.error().errorDescription());
+    if (!repository)
+        return Failure{repository.error()};
+    auto workspace = repository->load();
+    if (!workspace)
+        return Failure{workspace.error()};
+    return LoadedWorkspace{std::move(repository).value(), std::move(workspace).value()};
+}
+
+void InformationModel::applyWorkspace(Result<LoadedWorkspace, InformationRepositoryError> loaded) {
+    if (!loaded) {
+        setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + loaded.error().errorDescription());
         return;
     }
-    const auto workspace = repository->load();
-    if (!workspace) {
-        setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + workspace.error().errorDescription());
-        return;
-    }
-    setWorkspace(workspace.value());
-    m_repository = std::move(repository).value();
+    setWorkspace(loaded->workspace);
+    m_repository = std::move(loaded).value().repository;
 }
 
 // --- Published fields ---

@@ -169,11 +169,20 @@ Q_SIGNALS:
 private:
     using Mutation = std::function<void(InformationWorkspace&)>;
 
+    // The repository start-up keeps and the workspace it loaded.
+    struct LoadedWorkspace {
+        InformationWorkspaceRepository repository;
+        InformationWorkspace workspace;
+    };
+
     void startUp(std::optional<InformationWorkspaceRepository> repository);
-    void loadContent();
-    void loadWorkspace(std::optional<InformationWorkspaceRepository> repository);
+    void applyContent(const std::optional<InformationPackSync::Snapshot>& stored,
+                      const std::optional<QList<InformationSignal>>& retired);
     Result<InformationWorkspaceRepository, InformationRepositoryError>
     chooseRepository(std::optional<InformationWorkspaceRepository> given) const;
+    Result<LoadedWorkspace, InformationRepositoryError>
+    readWorkspace(std::optional<InformationWorkspaceRepository> given) const;
+    void applyWorkspace(Result<LoadedWorkspace, InformationRepositoryError> loaded);
 
     void packDownloaded(Result<QByteArray, InformationDownloader::Failure> body);
     void retiredSignalsDownloaded(Result<QByteArray, InformationDownloader::Failure> body);
