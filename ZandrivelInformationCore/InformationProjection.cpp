@@ -179,11 +179,20 @@ SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
     return selected;
 }
 
+// Views into `texts`, which must outlive the set; no text is copied.
+QSet<QStringView> viewSet(const QStringList& texts) {
+    QSet<QStringView> views;
+    views.reserve(texts.size());
+    for (const QString& text : texts)
+        views.insert(text);
+    return views;
+}
+
 // The newest version per thread among the signals whose thread `wanted` accepts; first on equal times.
 template <typename Wanted>
-QHash<QString, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
-                                                        Wanted wanted) {
-    QHash<QString, const InformationSignal*> latest;
+QHash<QStringView, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
+                                                            Wanted wanted) {
+    QHash<QStringView, const InformationSignal*> latest;
     for (const InformationSignal& signal : signals) {
         const QString& thread = signal.followTarget.id;
         if (!wanted(thread))
@@ -231,12 +240,27 @@ QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
     return copies(rest);
 }
 
+// Orders kept entries like QDateTime does (an invalid time before every valid one), compared as numbers.
+struct KeptEntry {
+    QStringView id;
+    bool valid = false;
+    qint64 savedAt = 0;
+
+    bool newerThan(const KeptEntry& other) const {
+        if (valid != other.valid)
+            return valid;
+        if (savedAt != other.savedAt)
+            return savedAt > other.savedAt;
+        return PlainTextOrder::less(id, other.id);
+    }
+};
+
 // A list that repeats an id has no single signal for a kept entry: every signal carrying the id brings
 // its thread in (input order), so no kept thread is dropped and none is listed twice.
 QList<InformationSignal> kept(const QList<InformationSignal>& signals,
                               const InformationWorkspace& workspace) {
     // Only the kept ids need an index.
-    QHash<QString, SignalRefs> byId;
+    QHash<QStringView, QVarLengthArray<const InformationSignal*, 1>> byId;
     byId.reserve(workspace.saved.size());
     for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry)
         byId.insert(entry.key(), {});
@@ -245,23 +269,22 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
         if (found != byId.end())
             found->append(&signal);
     }
-    const QSet<QString> followed(workspace.following.cbegin(), workspace.following.cend());
+    const QSet<QStringView> followed = viewSet(workspace.following);
     // A thread is shown by its newest version only while it is followed.
     const auto latest =
-        latestByThread(signals, [&](const QString& thread) { return followed.contains(thread); });
+        latestByThread(signals, [&](QStringView thread) { return followed.contains(thread); });
 
-    using Entry = std::pair<QString, QDateTime>;
-    QList<Entry> entries;
+    QList<KeptEntry> entries;
     entries.reserve(workspace.saved.size());
-    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry)
-        entries.append({entry.key(), entry.value().savedAt});
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& left, const Entry& right) {
-        if (left.second != right.second)
-            return left.second > right.second;
-        return PlainTextOrder::less(left.first, right.first);
-    });
+    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry) {
+        const QDateTime& savedAt = entry.value().savedAt;
+        entries.append({entry.key(), savedAt.isValid(), savedAt.isValid() ? savedAt.toMSecsSinceEpoch() : 0});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const KeptEntry& left, const KeptEntry& right) { return left.newerThan(right); });
 
-    QSet<QString> emitted;
+    QSet<QStringView> emitted;
+    emitted.reserve(entries.size() + workspace.following.size());
     SignalRefs result;
     const auto add = [&](const InformationSignal* signal) {
         if (emitted.contains(signal->followTarget.id))
@@ -269,8 +292,8 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
         emitted.insert(signal->followTarget.id);
         result.append(signal);
     };
-    for (const Entry& entry : std::as_const(entries)) {
-        for (const InformationSignal* saved : byId.value(entry.first)) {
+    for (const KeptEntry& entry : std::as_const(entries)) {
+        for (const InformationSignal* saved : byId.value(entry.id)) {
             const QString& thread = saved->followTarget.id;
             add(followed.contains(thread) ? latest.value(thread, saved) : saved);
         }
@@ -284,9 +307,8 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
 
 QList<InformationSignal> following(const QList<InformationSignal>& signals,
                                    const InformationWorkspace& workspace) {
-    const QSet<QString> targets(workspace.following.cbegin(), workspace.following.cend());
-    const auto latest =
-        latestByThread(signals, [&](const QString& thread) { return targets.contains(thread); });
+    const QSet<QStringView> targets = viewSet(workspace.following);
+    const auto latest = latestByThread(signals, [&](QStringView thread) { return targets.contains(thread); });
     SignalRefs result;
     for (const QString& thread : workspace.following) {
         if (const InformationSignal* signal = latest.value(thread))
