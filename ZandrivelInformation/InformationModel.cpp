@@ -51,6 +51,31 @@ QString focusDayKey(const QString& asOf) {
     return instant->toUTC().addSecs(8 * 60 * 60).toString(Qt::ISODate).left(10);
 }
 
+// No letter of these has a lower-case form: ASCII other than A-Z, CJK punctuation, the unified
+// ideographs and the full-width punctuation and digits.
+bool isCaseless(char16_t unit) {
+    return (unit < 0x80 && (unit < u'A' || unit > u'Z')) || (unit >= 0x3000 && unit <= 0x303F) ||
+           (unit >= 0x4E00 && unit <= 0x9FFF) || (unit >= 0xFF01 && unit <= 0xFF20);
+}
+
+// Appends `text` as QString::toLower gives it. Most card text is ASCII and Chinese, which is lowered
+// here without the full Unicode lookup per character; anything else goes through toLower.
+void appendLowered(QString& out, const QString& text) {
+    const bool simple = std::all_of(text.cbegin(), text.cend(), [](QChar character) {
+        return isCaseless(character.unicode()) || (character >= u'A' && character <= u'Z');
+    });
+    if (!simple) {
+        out.append(text.toLower());
+        return;
+    }
+    const qsizetype start = out.size();
+    out.append(text);
+    for (QChar* character = out.data() + start; character != out.data() + out.size(); ++character) {
+        if (*character >= u'A' && *character <= u'Z')
+            *character = QChar(character->unicode() + (u'a' - u'A'));
+    }
+}
+
 template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
     if (!list.contains(value))
         list.append(value);
@@ -475,22 +500,21 @@ QList<InformationSignal> InformationModel::keptSignals() const {
     const QString query = keptSearchQuery();
     if (query.isEmpty())
         return cards;
-    const QHash<QString, SavedEntry> entries = savedEntriesByThread();
+    const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
     QList<InformationSignal> matching;
     QString text;
     for (const InformationSignal& signal : cards) {
         const auto found = entries.constFind(signal.followTarget.id);
-        const SavedEntry* entry = found == entries.cend() ? nullptr : &*found;
+        const SavedInformation* entry = found == entries.cend() ? nullptr : &found->value();
         text.clear();
-        for (const QString* part :
-             {&signal.title, &signal.source, &signal.followTarget.label, &signal.followTarget.scope,
-              entry ? &entry->value.saveReason : &signal.why}) {
-            text.append(*part);
+        for (const QString* part : {&signal.title, &signal.source, &signal.followTarget.label,
+                                    &signal.followTarget.scope, entry ? &entry->saveReason : &signal.why}) {
+            appendLowered(text, *part);
             text.append(u' ');
         }
         if (entry)
-            text.append(entry->value.note);
-        if (std::move(text).toLower().contains(query))
+            appendLowered(text, entry->note);
+        if (text.contains(query))
             matching.append(signal);
     }
     return matching;
@@ -515,45 +539,39 @@ int InformationModel::keptItemCount() const {
 
 // --- Workspace operations ---
 
-bool InformationModel::isLaterEntry(const SavedEntry& candidate, const std::optional<SavedEntry>& chosen) {
-    return !chosen || candidate.value.savedAt > chosen->value.savedAt ||
-           (candidate.value.savedAt == chosen->value.savedAt &&
-            PlainTextOrder::less(candidate.id, chosen->id));
-}
-
 std::optional<InformationModel::SavedEntry>
 InformationModel::savedEntry(const InformationSignal& signal) const {
     if (m_workspace.saved.isEmpty())
         return std::nullopt;
-    std::optional<SavedEntry> chosen;
+    std::optional<SavedEntryRef> chosen;
     for (const QString& id : threadSignalIds(signal)) {
         const auto entry = m_workspace.saved.constFind(id);
-        if (entry == m_workspace.saved.cend())
-            continue;
-        SavedEntry candidate{id, *entry};
-        if (isLaterEntry(candidate, chosen))
-            chosen = std::move(candidate);
+        if (entry != m_workspace.saved.cend() && (!chosen || isLaterEntry(entry, *chosen)))
+            chosen = entry;
     }
-    return chosen;
+    if (!chosen)
+        return std::nullopt;
+    return SavedEntry{chosen->key(), chosen->value()};
 }
 
-QHash<QString, InformationModel::SavedEntry> InformationModel::savedEntriesByThread() const {
+QHash<QStringView, InformationModel::SavedEntryRef> InformationModel::savedEntriesByThread() const {
     const ThreadIndex& index = threadIndex();
-    QHash<QString, std::optional<SavedEntry>> chosen;
+    QHash<QStringView, SavedEntryRef> chosen;
+    chosen.reserve(m_workspace.saved.size());
     for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
         const auto thread = index.threadById.constFind(entry.key());
         if (thread == index.threadById.cend())
             continue;
-        std::optional<SavedEntry>& best = chosen[*thread];
-        SavedEntry candidate{entry.key(), entry.value()};
-        if (isLaterEntry(candidate, best))
-            best = std::move(candidate);
+        const auto best = chosen.constFind(*thread);
+        if (best == chosen.cend() || isLaterEntry(entry, *best))
+            chosen.insert(*thread, entry);
     }
-    QHash<QString, SavedEntry> entries;
-    entries.reserve(chosen.size());
-    for (auto best = chosen.cbegin(); best != chosen.cend(); ++best)
-        entries.insert(best.key(), **best);
-    return entries;
+    return chosen;
+}
+
+bool InformationModel::isLaterEntry(SavedEntryRef candidate, SavedEntryRef chosen) {
+    return candidate->savedAt > chosen->savedAt ||
+           (candidate->savedAt == chosen->savedAt && PlainTextOrder::less(candidate.key(), chosen.key()));
 }
 
 bool InformationModel::isKept(const InformationSignal& signal) const {

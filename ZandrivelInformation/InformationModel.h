@@ -213,9 +213,11 @@ private:
     };
     const ThreadIndex& threadIndex() const;
     const QStringList& threadSignalIds(const InformationSignal& signal) const;
-    static bool isLaterEntry(const SavedEntry& candidate, const std::optional<SavedEntry>& chosen);
-    // savedEntry() of every thread with a saved entry, in one pass.
-    QHash<QString, SavedEntry> savedEntriesByThread() const;
+    // A kept entry in place in the workspace.
+    using SavedEntryRef = QMap<QString, SavedInformation>::const_iterator;
+    static bool isLaterEntry(SavedEntryRef candidate, SavedEntryRef chosen);
+    // savedEntry() of every thread with a saved entry, in one pass, keyed by views into the thread index.
+    QHash<QStringView, SavedEntryRef> savedEntriesByThread() const;
     Mutation unkeepMutation(const InformationSignal& signal) const;
     Mutation keepMutation(const InformationSignal& signal) const;
     static QString keepReceipt(const InformationSignal& signal);

@@ -224,6 +224,38 @@ private Q_SLOTS:
         QCOMPARE(model->keptItemCount(), 3);
     }
 
+    void keptSearchLowersEveryScript_data() {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("ascii") << QStringLiteral("Price CUT") << QStringLiteral("price cut");
+        QTest::newRow("accented latin") << QStringLiteral("Café ÉTÉ") << QStringLiteral("CAFÉ été");
+        QTest::newRow("chinese with ascii")
+            << QStringLiteral("继续观察 API 价格") << QStringLiteral("api 价格");
+        QTest::newRow("full-width letters")
+            << QStringLiteral("ＰＲＩＣＥ：价格") << QStringLiteral("ｐｒｉｃｅ：");
+        QTest::newRow("dotted capital i") << QStringLiteral("İstanbul") << QStringLiteral("İSTANBUL");
+        QTest::newRow("greek") << QStringLiteral("ΣΟΦΙΑ") << QStringLiteral("σοφια");
+        QTest::newRow("astral capital")
+            << QStringLiteral("\U00010400 note") << QStringLiteral("\U00010428 NOTE");
+    }
+
+    void keptSearchLowersEveryScript() {
+        QFETCH(QString, note);
+        QFETCH(QString, search);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        InformationWorkspace stored;
+        stored.saved.insert(QStringLiteral("c"),
+                            SavedInformation{QDateTime(QDate(2026, 8, 30), QTime(12, 0), Qt::UTC),
+                                             QStringLiteral("reason"), note});
+        stored.following = {QStringLiteral("thread:c")};
+        const auto model = modelWith(site, ModelTestPack::asOf, stored);
+
+        model->setSearch(search);
+
+        QCOMPARE(ids(model->keptSignals()), QStringList{QStringLiteral("c")});
+    }
+
     void settingFieldsPublishesThem() {
         ModelTestSite site;
         QVERIFY(site.isReady());
