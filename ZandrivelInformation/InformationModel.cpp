@@ -103,13 +103,14 @@ InformationModel::~InformationModel() = default;
 void InformationModel::startUp(std::optional<InformationWorkspaceRepository> repository) {
     m_packAsOf = InformationSeed::asOf.toString();
     // The three files are independent pure reads: the two pack documents decode on worker threads while
-    // this thread loads the workspace. The fields are set afterwards, in the order of reading one by one.
+    // this thread loads the workspace (or on this one, deferred, when no thread can be started). The fields
+    // are set afterwards, in the order of reading one by one.
     const std::optional<QString> folder = m_environment.applicationFolder;
-    auto stored = std::async(std::launch::async, [folder] {
+    auto stored = std::async(std::launch::async | std::launch::deferred, [folder] {
         return folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
     });
     // Read beside the pack so neither waits for the other; used only if the stored pack is.
-    auto retired = std::async(std::launch::async, [folder] {
+    auto retired = std::async(std::launch::async | std::launch::deferred, [folder] {
         return folder ? InformationPackSync::loadRetiredSignals(*folder) : std::nullopt;
     });
     auto workspace = readWorkspace(std::move(repository));

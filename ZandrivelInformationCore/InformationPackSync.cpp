@@ -11,7 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <algorithm>
+#include <future>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -164,21 +168,29 @@ private:
     bool m_failed = false;
 };
 
-// Maps every element of an array of objects; nothing when one element is not an object or does not read.
 template <typename Read>
-auto readObjectList(const QJsonArray& array, Read read)
-    -> std::optional<QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type>> {
-    QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type> list;
-    list.reserve(array.size());
-    for (const auto& element : array) {
-        if (!element.isObject())
+using ReadList = QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type>;
+
+// Maps the elements [begin, end) of an array of objects; nothing when one of them is not an object or does
+// not read.
+template <typename Read>
+std::optional<ReadList<Read>> readObjectRange(const QJsonArray& array, qsizetype begin, qsizetype end,
+                                              Read read) {
+    ReadList<Read> list;
+    list.reserve(end - begin);
+    for (auto element = array.constBegin() + begin; element != array.constBegin() + end; ++element) {
+        if (!element->isObject())
             return std::nullopt;
-        auto item = read(element.toObject());
+        auto item = read(element->toObject());
         if (!item)
             return std::nullopt;
         list.append(std::move(*item));
     }
     return list;
+}
+
+template <typename Read> std::optional<ReadList<Read>> readObjectList(const QJsonArray& array, Read read) {
+    return readObjectRange(array, 0, array.size(), read);
 }
 
 std::optional<InformationRelatedSource> readRelatedSource(const QJsonObject& object) {
@@ -294,6 +306,38 @@ std::optional<InformationSignal> readSignal(const QJsonObject& object) {
     return signal;
 }
 
+// Signals read independently of each other, so a large list maps in contiguous slices on worker threads,
+// joined in document order; one slice failing fails the whole list, as one signal does.
+std::optional<QList<InformationSignal>> readSignals(const QJsonArray& signals) {
+    constexpr qsizetype signalsPerSlice = 64;
+    constexpr qsizetype mostSlices = 8;
+    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
+    const qsizetype slices =
+        std::clamp(signals.size() / signalsPerSlice, qsizetype(1), std::min(cores, mostSlices));
+    const qsizetype sliceSize = (signals.size() + slices - 1) / slices;
+    const auto sliceEnd = [&](qsizetype slice) { return std::min(signals.size(), slice * sliceSize); };
+    std::vector<std::future<std::optional<QList<InformationSignal>>>> later;
+    for (qsizetype slice = 1; slice < slices; ++slice) {
+        // Each thread reads its own copy of the implicitly shared array. Where no thread can be started,
+        // the slice runs deferred, on this thread.
+        later.push_back(std::async(std::launch::async | std::launch::deferred,
+                                   [signals, begin = sliceEnd(slice), end = sliceEnd(slice + 1)] {
+                                       return readObjectRange(signals, begin, end, readSignal);
+                                   }));
+    }
+    std::optional<QList<InformationSignal>> mapped = readObjectRange(signals, 0, sliceEnd(1), readSignal);
+    if (mapped)
+        mapped->reserve(signals.size());
+    for (auto& slice : later) {
+        std::optional<QList<InformationSignal>> part = slice.get();
+        if (mapped && part)
+            mapped->append(std::move(*part));
+        else
+            mapped.reset();
+    }
+    return mapped;
+}
+
 std::optional<QStringList> readTextList(const QJsonArray& array) {
     QStringList texts;
     texts.reserve(array.size());
@@ -339,7 +383,7 @@ std::optional<Snapshot> readPack(const QJsonObject& object) {
     const QJsonArray selectionHistory = reader.optionalArray("selectionHistory"_L1);
     if (reader.failed())
         return std::nullopt;
-    auto mappedSignals = readObjectList(signals, readSignal);
+    auto mappedSignals = readSignals(signals);
     auto days = mappedSignals ? readObjectList(selectionHistory, readSelectionDay) : std::nullopt;
     if (!days)
         return std::nullopt;
@@ -375,7 +419,7 @@ std::optional<QList<InformationSignal>> parseRetiredSignals(const QByteArray& da
     const QJsonArray signals = reader.requiredArray("signals"_L1);
     if (reader.failed())
         return std::nullopt;
-    return readObjectList(signals, readSignal);
+    return readSignals(signals);
 }
 
 } // namespace InformationPackSync

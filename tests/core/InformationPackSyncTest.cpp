@@ -414,6 +414,38 @@ private Q_SLOTS:
         QCOMPARE(largest->checkedEntryCount, std::numeric_limits<qint64>::max());
     }
 
+    void longSignalListInDocumentOrder_data() {
+        QTest::addColumn<int>("badIndex"); // -1: every signal reads
+        QTest::newRow("all good") << -1;
+        QTest::newRow("first bad") << 0;
+        QTest::newRow("one in the middle bad") << 500;
+        QTest::newRow("last bad") << 999;
+    }
+    void longSignalListInDocumentOrder() {
+        QFETCH(int, badIndex);
+        QJsonArray signals;
+        QStringList ids;
+        for (int index = 0; index < 1000; ++index) {
+            ids.append(QStringLiteral("sig-%1").arg(index));
+            const QJsonObject signal = signalWith(u"id", ids.last());
+            signals.append(index == badIndex ? with(signal, u"caveat", absent) : signal);
+        }
+        const auto pack = parse(bytes(packOf(signals)));
+        const auto retired = parseRetiredSignals(bytes(QJsonObject{{QStringLiteral("signals"), signals}}));
+        if (badIndex >= 0) {
+            QVERIFY(!pack);
+            QCOMPARE(pack.error(), SyncError::malformed());
+            QCOMPARE(retired, std::nullopt);
+            return;
+        }
+        QVERIFY(pack.hasValue());
+        QStringList mappedIds;
+        for (const InformationSignal& signal : pack->signals)
+            mappedIds.append(signal.id);
+        QCOMPARE(mappedIds, ids);
+        QCOMPARE(retired, std::optional(pack->signals));
+    }
+
     void selectionHistoryAbsentOrNullIsEmpty_data() {
         QTest::addColumn<QJsonValue>("history");
         QTest::newRow("missing") << absent;
