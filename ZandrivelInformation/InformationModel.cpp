@@ -61,18 +61,17 @@ bool isCaseless(char16_t unit) {
 // Appends `text` as QString::toLower gives it. Most card text is ASCII and Chinese, which is lowered
 // here without the full Unicode lookup per character; anything else goes through toLower.
 void appendLowered(QString& out, const QString& text) {
-    const bool simple = std::all_of(text.cbegin(), text.cend(), [](QChar character) {
-        return isCaseless(character.unicode()) || (character >= u'A' && character <= u'Z');
-    });
-    if (!simple) {
-        out.append(text.toLower());
-        return;
-    }
     const qsizetype start = out.size();
     out.append(text);
     for (QChar* character = out.data() + start; character != out.data() + out.size(); ++character) {
-        if (*character >= u'A' && *character <= u'Z')
-            *character = QChar(character->unicode() + (u'a' - u'A'));
+        const char16_t unit = character->unicode();
+        if (unit >= u'A' && unit <= u'Z') {
+            *character = QChar(unit + (u'a' - u'A'));
+        } else if (!isCaseless(unit)) {
+            out.truncate(start);
+            out.append(text.toLower());
+            return;
+        }
     }
 }
 
@@ -503,11 +502,11 @@ QList<InformationSignal> InformationModel::keptSignals() const {
         return cards;
     const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
     QList<InformationSignal> matching;
-    QString text;
+    QString text; // reused, so each card's search text costs no allocation
     for (const InformationSignal& signal : cards) {
         const auto found = entries.constFind(signal.followTarget.id);
         const SavedInformation* entry = found == entries.cend() ? nullptr : &found->value();
-        text.clear();
+        text.truncate(0);
         for (const QString* part : {&signal.title, &signal.source, &signal.followTarget.label,
                                     &signal.followTarget.scope, entry ? &entry->saveReason : &signal.why}) {
             appendLowered(text, *part);
