@@ -496,14 +496,14 @@ QString InformationModel::keptSearchQuery() const {
 }
 
 QList<InformationSignal> InformationModel::keptSignals() const {
-    const QList<InformationSignal> cards = InformationProjection::kept(m_signals, m_workspace);
+    QList<InformationSignal> cards = InformationProjection::kept(m_signals, m_workspace);
     const QString query = keptSearchQuery();
     if (query.isEmpty())
         return cards;
     const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
-    QList<InformationSignal> matching;
     QString text; // reused, so each card's search text costs no allocation
-    for (const InformationSignal& signal : cards) {
+    // Filtered in place: the cards that stay are not copied again.
+    cards.removeIf([&](const InformationSignal& signal) {
         const auto found = entries.constFind(signal.followTarget.id);
         const SavedInformation* entry = found == entries.cend() ? nullptr : &found->value();
         text.truncate(0);
@@ -514,10 +514,9 @@ QList<InformationSignal> InformationModel::keptSignals() const {
         }
         if (entry)
             appendLowered(text, entry->note);
-        if (text.contains(query))
-            matching.append(signal);
-    }
-    return matching;
+        return !text.contains(query);
+    });
+    return cards;
 }
 
 QList<CustomInformationSource> InformationModel::keptCustomSources() const {

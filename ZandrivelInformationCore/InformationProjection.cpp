@@ -179,28 +179,18 @@ SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
     return selected;
 }
 
-// Views into `texts`, which must outlive the set; no text is copied.
-QSet<QStringView> viewSet(const QStringList& texts) {
-    QSet<QStringView> views;
-    views.reserve(texts.size());
-    for (const QString& text : texts)
-        views.insert(text);
-    return views;
-}
-
-// The newest version per thread among the signals whose thread `wanted` accepts; first on equal times.
-template <typename Wanted>
+// The newest version of each of `threads` among the signals, the first on equal times; null for a thread
+// with no signal. Every thread is a key, so one lookup per signal serves as the membership test as well.
 QHash<QStringView, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
-                                                            Wanted wanted) {
+                                                            const QStringList& threads) {
     QHash<QStringView, const InformationSignal*> latest;
+    latest.reserve(threads.size());
+    for (const QString& thread : threads)
+        latest.insert(thread, nullptr);
     for (const InformationSignal& signal : signals) {
-        const QString& thread = signal.followTarget.id;
-        if (!wanted(thread))
-            continue;
-        auto found = latest.find(thread);
-        if (found == latest.end())
-            latest.insert(thread, &signal);
-        else if (PlainTextOrder::less((*found)->observedAt, signal.observedAt))
+        const auto found = latest.find(signal.followTarget.id);
+        if (found != latest.end() &&
+            (!*found || PlainTextOrder::less((*found)->observedAt, signal.observedAt)))
             *found = &signal;
     }
     return latest;
@@ -269,10 +259,8 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
         if (found != byId.end())
             found->append(&signal);
     }
-    const QSet<QStringView> followed = viewSet(workspace.following);
     // A thread is shown by its newest version only while it is followed.
-    const auto latest =
-        latestByThread(signals, [&](QStringView thread) { return followed.contains(thread); });
+    const auto latest = latestByThread(signals, workspace.following);
 
     QList<KeptEntry> entries;
     entries.reserve(workspace.saved.size());
@@ -294,8 +282,8 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
     };
     for (const KeptEntry& entry : std::as_const(entries)) {
         for (const InformationSignal* saved : byId.value(entry.id)) {
-            const QString& thread = saved->followTarget.id;
-            add(followed.contains(thread) ? latest.value(thread, saved) : saved);
+            const auto followed = latest.constFind(saved->followTarget.id);
+            add(followed != latest.cend() ? *followed : saved);
         }
     }
     for (const QString& thread : workspace.following) {
@@ -307,8 +295,7 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
 
 QList<InformationSignal> following(const QList<InformationSignal>& signals,
                                    const InformationWorkspace& workspace) {
-    const QSet<QStringView> targets = viewSet(workspace.following);
-    const auto latest = latestByThread(signals, [&](QStringView thread) { return targets.contains(thread); });
+    const auto latest = latestByThread(signals, workspace.following);
     SignalRefs result;
     for (const QString& thread : workspace.following) {
         if (const InformationSignal* signal = latest.value(thread))
