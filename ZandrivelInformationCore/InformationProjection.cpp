@@ -84,7 +84,7 @@ struct HiddenMarks {
 // version key of more than one id, so it is filed under each of them.
 QHash<QStringView, HiddenMarks> hiddenMarks(const QStringList& hidden) {
     QHash<QStringView, HiddenMarks> marks;
-    marks.reserve(hidden.size());
+    marks.reserve(2 * hidden.size()); // a version key files its id as well
     for (const QString& key : hidden) {
         marks[key].everyVersion = true;
         for (qsizetype at = key.indexOf(u'@'); at >= 0; at = key.indexOf(u'@', at + 1))
@@ -218,7 +218,7 @@ QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
 QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
                                         const InformationWorkspace& workspace, int limit, QStringView asOf) {
     const SignalRefs shown = visible(signals, workspace);
-    QSet<QString> focusIds;
+    QSet<QStringView> focusIds;
     for (const InformationSignal* signal : focusRefs(shown, limit, asOf, InformationSeed::selectionHistory()))
         focusIds.insert(signal->id);
     SignalRefs rest;
