@@ -1,10 +1,13 @@
 #include "WorkspaceFileCoding.h"
 
+#include "CivilCalendar.h"
 #include "WorkspaceDateCoding.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace WorkspaceFileCoding {
 
@@ -26,109 +29,123 @@ public:
     // Starts a member of the enclosing object; the value follows.
     void key(const char* name) {
         element();
-        m_out.append('"').append(name).append("\": ");
+        put("\"");
+        put(name);
+        put("\": ");
     }
     void key(const QString& name) {
         element();
         text(name);
-        m_out.append(": ");
+        put(": ");
     }
     // Starts an element of the enclosing array; the value follows.
     void element() {
         if (m_hasElement)
-            m_out.append(',');
-        m_out.append('\n');
-        indent();
+            put(",");
+        newLine();
         m_hasElement = true;
     }
 
-    // A lone surrogate has no UTF-8 form; it is written as an escape, so the text reads back unchanged.
+    // UTF-16 to UTF-8 in one pass, with JSON's required escapes only: '"', '\' and the control characters;
+    // "/" and all other characters stay as they are. A lone surrogate has no UTF-8 form; it is written as
+    // an escape, so the text reads back unchanged.
     void text(QStringView value) {
-        m_out.append('"');
-        qsizetype segment = 0;
-        for (qsizetype index = 0; index < value.size(); ++index) {
-            const char16_t unit = value[index].unicode();
-            if (!QChar::isSurrogate(unit))
-                continue;
-            if (QChar::isHighSurrogate(unit) && index + 1 < value.size() &&
-                value[index + 1].isLowSurrogate()) {
-                ++index;
-                continue;
+        const char16_t* const units = value.utf16();
+        const qsizetype count = value.size();
+        char* out = room(2 + 6 * count); // six bytes at most per unit, an escape's
+        *out++ = '"';
+        for (qsizetype index = 0; index < count; ++index) {
+            const char16_t unit = units[index];
+            if (unit < 0x80) {
+                out = ascii(out, char(unit));
+            } else if (unit < 0x800) {
+                *out++ = char(0xc0 | (unit >> 6));
+                *out++ = char(0x80 | (unit & 0x3f));
+            } else if (!QChar::isSurrogate(unit)) {
+                *out++ = char(0xe0 | (unit >> 12));
+                *out++ = char(0x80 | ((unit >> 6) & 0x3f));
+                *out++ = char(0x80 | (unit & 0x3f));
+            } else if (QChar::isHighSurrogate(unit) && index + 1 < count &&
+                       QChar::isLowSurrogate(units[index + 1])) {
+                const char32_t point = QChar::surrogateToUcs4(unit, units[++index]);
+                *out++ = char(0xf0 | (point >> 18));
+                *out++ = char(0x80 | ((point >> 12) & 0x3f));
+                *out++ = char(0x80 | ((point >> 6) & 0x3f));
+                *out++ = char(0x80 | (point & 0x3f));
+            } else {
+                out = unicodeEscape(out, unit);
             }
-            escaped(value.sliced(segment, index - segment).toUtf8());
-            const char escape[] = {
-                '\\', 'u', hexDigit(unit >> 12), hexDigit(unit >> 8), hexDigit(unit >> 4), hexDigit(unit)};
-            m_out.append(escape, sizeof escape);
-            segment = index + 1;
         }
-        escaped(value.sliced(segment).toUtf8());
-        m_out.append('"');
+        *out++ = '"';
+        finish(out);
     }
-    void ascii(const QByteArray& value) { m_out.append('"').append(value).append('"'); }
-    void number(qint64 value) { m_out.append(QByteArray::number(value)); }
+    void ascii(const QByteArray& value) {
+        put("\"");
+        putBytes(value);
+        put("\"");
+    }
+    void number(qint64 value) { putBytes(QByteArray::number(value)); }
 
 private:
+    // Room for `size` more bytes at the end; finish() then cuts the buffer where the writing stopped.
+    char* room(qsizetype size) {
+        const qsizetype at = m_out.size();
+        m_out.resize(at + size);
+        return m_out.data() + at;
+    }
+    void finish(const char* end) { m_out.resize(end - m_out.constData()); }
+    void put(std::string_view bytes) { std::copy(bytes.begin(), bytes.end(), room(qsizetype(bytes.size()))); }
+    void putBytes(const QByteArray& bytes) {
+        put(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+
     void open(char bracket) {
-        m_out.append(bracket);
+        put(std::string_view(&bracket, 1));
         ++m_depth;
         m_hasElement = false;
     }
     void close(char bracket) {
         --m_depth;
-        m_out.append('\n');
-        indent();
-        m_out.append(bracket);
+        newLine();
+        put(std::string_view(&bracket, 1));
         m_hasElement = true;
     }
-    // The workspace nests four levels deep at most.
-    void indent() {
-        static constexpr char spaces[] = "                                ";
-        Q_ASSERT(m_depth * 4 < qsizetype(sizeof spaces));
-        m_out.append(spaces, m_depth * 4);
+    void newLine() {
+        char* const out = room(1 + m_depth * 4);
+        *out = '\n';
+        std::fill_n(out + 1, m_depth * 4, ' ');
     }
 
-    // JSON's required escapes only: '"', '\' and the control characters. "/" and all other characters stay
-    // as they are; the escaped characters are ASCII, so working on UTF-8 bytes is safe.
     static char hexDigit(unsigned value) { return "0123456789abcdef"[value & 0xf]; }
 
-    void escaped(const QByteArray& utf8) {
-        const char* const end = utf8.constEnd();
-        const char* run = utf8.constBegin();
-        for (const char* at = run; at != end; ++at) {
-            const auto unit = static_cast<unsigned char>(*at);
-            if (unit >= 0x20 && unit != '"' && unit != '\\')
-                continue;
-            m_out.append(run, at - run);
-            run = at + 1;
-            switch (unit) {
-            case '"':
-                m_out.append("\\\"");
-                break;
-            case '\\':
-                m_out.append("\\\\");
-                break;
-            case '\b':
-                m_out.append("\\b");
-                break;
-            case '\f':
-                m_out.append("\\f");
-                break;
-            case '\n':
-                m_out.append("\\n");
-                break;
-            case '\r':
-                m_out.append("\\r");
-                break;
-            case '\t':
-                m_out.append("\\t");
-                break;
-            default: {
-                const char escape[] = {'\\', 'u', '0', '0', hexDigit(unit >> 4), hexDigit(unit)};
-                m_out.append(escape, sizeof escape);
-            }
-            }
+    static char* unicodeEscape(char* out, char16_t unit) {
+        *out++ = '\\';
+        *out++ = 'u';
+        *out++ = hexDigit(unit >> 12);
+        *out++ = hexDigit(unit >> 8);
+        *out++ = hexDigit(unit >> 4);
+        *out++ = hexDigit(unit);
+        return out;
+    }
+
+    static char* ascii(char* out, char unit) {
+        if (unit >= 0x20 && unit != '"' && unit != '\\') {
+            *out++ = unit;
+            return out;
         }
-        m_out.append(run, end - run);
+        const char shortEscape = unit == '"'    ? '"'
+                                 : unit == '\\' ? '\\'
+                                 : unit == '\b' ? 'b'
+                                 : unit == '\f' ? 'f'
+                                 : unit == '\n' ? 'n'
+                                 : unit == '\r' ? 'r'
+                                 : unit == '\t' ? 't'
+                                                : '\0';
+        if (!shortEscape)
+            return unicodeEscape(out, char16_t(unit));
+        *out++ = '\\';
+        *out++ = shortEscape;
+        return out;
     }
 
     QByteArray m_out;
@@ -136,41 +153,31 @@ private:
     bool m_hasElement = false;
 };
 
-// Two digits of a date field; the fast path below only sees four-digit years.
-void appendPadded(QByteArray& out, int value, int width) {
-    char digits[4];
+// The digits of a date field, zero-padded; the fast path below only sees four-digit years.
+void writePadded(char* at, int value, int width) {
     for (int position = width - 1; position >= 0; --position) {
-        digits[position] = char('0' + value % 10);
+        at[position] = char('0' + value % 10);
         value /= 10;
     }
-    out.append(digits, width);
 }
 
 // The text of WorkspaceDateCoding::encode, without its formatter for the common years. Nothing for a date
 // whose text would not read back (an invalid date, a year beyond four digits).
 std::optional<QByteArray> dateText(const QDateTime& date) {
     if (date.isValid()) {
-        const qint64 milliseconds = date.toMSecsSinceEpoch();
-        const qint64 seconds = milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
-        const qint64 days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
-        const qint64 secondOfDay = seconds - days * 86400;
-        const QDate day = QDate::fromJulianDay(QDate(1970, 1, 1).toJulianDay() + days);
-        if (day.isValid() && day.year() >= 1000 && day.year() <= 9999) {
-            QByteArray out;
-            out.reserve(20);
-            appendPadded(out, day.year(), 4);
-            out.append('-');
-            appendPadded(out, day.month(), 2);
-            out.append('-');
-            appendPadded(out, day.day(), 2);
-            out.append('T');
-            appendPadded(out, int(secondOfDay / 3600), 2);
-            out.append(':');
-            appendPadded(out, int(secondOfDay / 60 % 60), 2);
-            out.append(':');
-            appendPadded(out, int(secondOfDay % 60), 2);
-            out.append('Z');
-            return out;
+        const qint64 seconds = CivilCalendar::floorDivide(date.toMSecsSinceEpoch(), 1000);
+        const qint64 days = CivilCalendar::floorDivide(seconds, 86400);
+        const int secondOfDay = int(seconds - days * 86400);
+        const CivilCalendar::CivilDate day = CivilCalendar::civilFromDays(days);
+        if (day.year >= 1000 && day.year <= 9999) {
+            char text[] = "yyyy-MM-ddThh:mm:ssZ";
+            writePadded(text, int(day.year), 4);
+            writePadded(text + 5, day.month, 2);
+            writePadded(text + 8, day.day, 2);
+            writePadded(text + 11, secondOfDay / 3600, 2);
+            writePadded(text + 14, secondOfDay / 60 % 60, 2);
+            writePadded(text + 17, secondOfDay % 60, 2);
+            return QByteArray(text, sizeof text - 1);
         }
     }
     const QString text = WorkspaceDateCoding::encode(date);
