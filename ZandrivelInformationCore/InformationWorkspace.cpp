@@ -25,10 +25,10 @@ template <typename T> QList<T> InformationWorkspace::unique(const QList<T>& list
     QSet<T> seen;
     seen.reserve(list.size());
     for (const T& element : list) {
-        if (!seen.contains(element)) {
-            seen.insert(element);
+        const qsizetype before = seen.size();
+        seen.insert(element);
+        if (seen.size() != before)
             kept.append(element);
-        }
     }
     return kept;
 }
@@ -128,33 +128,37 @@ bool isAbsent(const QJsonValue& value) {
     return value.isUndefined() || value.isNull();
 }
 
-Field<QString> requiredText(const QJsonObject& object, const QString& key, const QString& path) {
+// `path` gives where the object lies, for the error text; it is only built when a field fails.
+template <typename Path>
+Field<QString> requiredText(const QJsonObject& object, const QString& key, const Path& path) {
     const QJsonValue value = object.value(key);
     if (isAbsent(value))
-        return failure(path + u'.' + key, QStringLiteral("missing"));
+        return failure(path() + u'.' + key, QStringLiteral("missing"));
     if (!value.isString())
-        return failure(path + u'.' + key, QStringLiteral("expected a string"));
+        return failure(path() + u'.' + key, QStringLiteral("expected a string"));
     return value.toString();
 }
 
-Field<QDateTime> requiredDate(const QJsonObject& object, const QString& key, const QString& path) {
+template <typename Path>
+Field<QDateTime> requiredDate(const QJsonObject& object, const QString& key, const Path& path) {
     const Field<QString> text = requiredText(object, key, path);
     if (!text)
         return Failure{text.error()};
     const std::optional<QDateTime> date = WorkspaceDateCoding::decode(text.value());
     if (!date)
-        return failure(path + u'.' + key, QStringLiteral("not an ISO-8601 date"));
+        return failure(path() + u'.' + key, QStringLiteral("not an ISO-8601 date"));
     return *date;
 }
 
-Field<QUuid> requiredUuid(const QJsonObject& object, const QString& key, const QString& path) {
+template <typename Path>
+Field<QUuid> requiredUuid(const QJsonObject& object, const QString& key, const Path& path) {
     static const QRegularExpression shape(
         QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\z"));
     const Field<QString> text = requiredText(object, key, path);
     if (!text)
         return Failure{text.error()};
     if (!shape.match(text.value()).hasMatch())
-        return failure(path + u'.' + key, QStringLiteral("not a UUID"));
+        return failure(path() + u'.' + key, QStringLiteral("not a UUID"));
     return QUuid::fromString(text.value());
 }
 
@@ -208,9 +212,10 @@ Field<QMap<QString, SavedInformation>> decodeSaved(const QJsonObject& top) {
         return failure(QStringLiteral("saved"), QStringLiteral("expected an object"));
     const QJsonObject entries = value.toObject();
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        const QString path = QStringLiteral("saved.") + entry.key();
+        const QString id = entry.key();
+        const auto path = [&id] { return QStringLiteral("saved.") + id; };
         if (!entry.value().isObject())
-            return failure(path, QStringLiteral("expected an object"));
+            return failure(path(), QStringLiteral("expected an object"));
         const QJsonObject object = entry.value().toObject();
         const Field<QDateTime> savedAt = requiredDate(object, QStringLiteral("savedAt"), path);
         if (!savedAt)
@@ -221,7 +226,7 @@ Field<QMap<QString, SavedInformation>> decodeSaved(const QJsonObject& top) {
         const Field<QString> note = requiredText(object, QStringLiteral("note"), path);
         if (!note)
             return Failure{note.error()};
-        saved.insert(entry.key(), SavedInformation{savedAt.value(), reason.value(), note.value()});
+        saved.insert(id, SavedInformation{savedAt.value(), reason.value(), note.value()});
     }
     return saved;
 }
@@ -246,7 +251,7 @@ Field<QList<CustomInformationSource>> decodeCustomSources(const QJsonObject& top
         return Failure{array.error()};
     QList<CustomInformationSource> sources;
     for (qsizetype index = 0; index < array->size(); ++index) {
-        const QString path = QStringLiteral("customSources[%1]").arg(index);
+        const auto path = [index] { return QStringLiteral("customSources[%1]").arg(index); };
         const QJsonObject object = array->at(index).toObject();
         const Field<QUuid> id = requiredUuid(object, QStringLiteral("id"), path);
         if (!id)

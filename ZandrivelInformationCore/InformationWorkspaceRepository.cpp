@@ -42,24 +42,31 @@ const QHash<QString, SeedSignalKeys>& seedSignalKeys() {
     return table;
 }
 
+// The decoded workspace comes normalised; only entries replaced here can make new duplicates.
 void migrate(InformationWorkspace& workspace) {
     const QHash<QString, SeedSignalKeys>& keys = seedSignalKeys();
+    bool replaced = false;
     for (QString& entry : workspace.hidden) {
         if (entry.contains(u'@'))
             continue;
         const auto found = keys.constFind(entry);
-        if (found != keys.constEnd())
+        if (found != keys.constEnd()) {
             entry = found->versionKey;
+            replaced = true;
+        }
     }
     if (workspace.version < InformationWorkspace::currentVersion) {
         for (QString& entry : workspace.following) {
             const auto found = keys.constFind(entry);
-            if (found != keys.constEnd())
+            if (found != keys.constEnd()) {
                 entry = found->followTargetId;
+                replaced = true;
+            }
         }
     }
     workspace.version = InformationWorkspace::currentVersion;
-    workspace.normalize();
+    if (replaced)
+        workspace.normalize();
 }
 
 // The file as stored, version-checked but not migrated.
