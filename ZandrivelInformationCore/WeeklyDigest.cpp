@@ -65,8 +65,13 @@ qint64 dayNumber(const QDateTime& date) {
     return floorDivide(date.toMSecsSinceEpoch(), millisecondsPerDay);
 }
 
+// The Thursday of the Monday-to-Sunday week of a day, which names its ISO week.
+qint64 thursdayOf(qint64 days) {
+    return days + 3 - weekdayFromDays(days);
+}
+
 QString weekIdOf(qint64 days) {
-    const qint64 thursday = days + 3 - weekdayFromDays(days);
+    const qint64 thursday = thursdayOf(days);
     const qint64 year = civilFromDays(thursday).year;
     const qint64 week = (thursday - daysFromCivil(year, 1, 1)) / 7 + 1;
     QString text;
@@ -139,22 +144,28 @@ QList<Week> weeks(const QList<SelectionDay>& days) {
         return PlainTextOrder::less(left->date, right->date);
     });
 
-    QHash<QString, QList<SelectionDay>> groups;
+    // Grouped by the week's Thursday, so each week's id text is made once, not once per day.
+    QHash<qint64, QList<SelectionDay>> groups;
     for (const SelectionDay* day : std::as_const(sorted)) {
-        if (const std::optional<QString> weekId = beijingWeekOfDay(day->date))
-            groups[*weekId].append(*day);
+        if (const std::optional<qint64> number = dayNumber(day->date))
+            groups[thursdayOf(*number)].append(*day);
     }
-    QStringList weekIds = groups.keys();
-    std::sort(weekIds.begin(), weekIds.end(),
-              [](const QString& left, const QString& right) { return PlainTextOrder::less(right, left); });
+    using WeekKey = std::pair<QString, qint64>; // week id, Thursday
+    QList<WeekKey> weekIds;
+    weekIds.reserve(groups.size());
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+        weekIds.append({weekIdOf(group.key()), group.key()});
+    std::sort(weekIds.begin(), weekIds.end(), [](const WeekKey& left, const WeekKey& right) {
+        return PlainTextOrder::less(right.first, left.first);
+    });
 
     QList<Week> result;
     result.reserve(weekIds.size());
-    for (const QString& weekId : std::as_const(weekIds)) {
+    for (const auto& [weekId, thursday] : std::as_const(weekIds)) {
         const std::optional<qint64> monday = mondayNumber(weekId);
         if (!monday)
             continue;
-        result.append(Week{weekId, dayText(*monday), dayText(*monday + 6), groups.value(weekId)});
+        result.append(Week{weekId, dayText(*monday), dayText(*monday + 6), groups.value(thursday)});
     }
     return result;
 }
