@@ -134,6 +134,8 @@ SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
         return {};
     SignalRefs updates;
     SignalRefs news;
+    updates.reserve(shown.size());
+    news.reserve(shown.size());
     for (const InformationSignal* signal : shown)
         (signal->kind == InformationSignalKind::update ? updates : news).append(signal);
 
@@ -146,6 +148,7 @@ SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
     const qint64 cutoff = *asOfMilliseconds - millisecondsPerDay;
     SignalRefs recent;
     SignalRefs older;
+    older.reserve(news.size());
     for (const InformationSignal* signal : std::as_const(news)) {
         const qint64 observed = millisecondsOf(signal->observedAt).value_or(0);
         (observed >= cutoff ? recent : older).append(signal);
