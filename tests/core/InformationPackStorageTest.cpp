@@ -1,9 +1,9 @@
 #include "InformationPackStorage.h"
 
 #include "InformationSeed.h"
+#include "TestFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace InformationPackSync;
+using namespace TestFiles;
 
 namespace {
 
@@ -60,39 +61,6 @@ QByteArray packDocument(const QString& asOf, const QJsonArray& signals = {signal
 QByteArray paddedTo(QByteArray document, qint64 size) {
     document.append(QByteArray(size - document.size(), ' '));
     return document;
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), data.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-QStringList entriesBelow(const QString& root) {
-    QStringList entries;
-    QDirIterator iterator(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                          QDirIterator::Subdirectories);
-    while (iterator.hasNext())
-        entries.append(iterator.next());
-    return entries;
-}
-
-constexpr QFileDevice::Permissions ownerOnlyFolder =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-QFileDevice::Permissions unixPermissions(const QString& path) {
-    // Qt reports the owner's bits twice (as owner and as user); keep the owner/group/other ones.
-    return QFileInfo(path).permissions() &
-           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
 // How the stored copy is laid out before a load.
