@@ -48,7 +48,7 @@ QString focusDayKey(const QString& asOf) {
     const std::optional<QDateTime> instant = InformationProjection::parseInternetDateTime(asOf);
     if (!instant)
         return {};
-    return instant->toUTC().addSecs(8 * 60 * 60).toString(Qt::ISODate).left(10);
+    return InformationProjection::beijingDay(instant->toMSecsSinceEpoch());
 }
 
 // No letter of these has a lower-case form: ASCII other than A-Z, CJK punctuation, the unified
