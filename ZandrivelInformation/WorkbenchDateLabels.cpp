@@ -1,8 +1,9 @@
 #include "WorkbenchDateLabels.h"
 
+#include "WeeklyDigest.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <optional>
 
 namespace WorkbenchDateLabels {
@@ -22,15 +23,6 @@ const QRegularExpression& instantPattern() {
 const QRegularExpression& dayPattern() {
     static const QRegularExpression pattern(QStringLiteral(R"(^([0-9]{4})-([0-9]{2})-([0-9]{2})\z)"));
     return pattern;
-}
-
-const QTimeZone& beijing() {
-    static const QTimeZone zone = [] {
-        const QTimeZone named("Asia/Shanghai");
-        // Without the time zone database, the fixed offset is the same: China keeps no daylight saving.
-        return named.isValid() ? named : QTimeZone(8 * 3600);
-    }();
-    return zone;
 }
 
 int number(const QRegularExpressionMatch& match, int group) {
@@ -77,7 +69,7 @@ QString label(const QString& text) {
     const std::optional<QDateTime> moment = text.contains(u'T') ? instant(text) : dayStart(text);
     if (!moment)
         return text;
-    const QDate local = moment->toTimeZone(beijing()).date();
+    const QDate local = moment->toTimeZone(WeeklyDigest::beijingZone()).date();
     return QStringLiteral("%1月%2日").arg(local.month()).arg(local.day());
 }
 

@@ -105,12 +105,16 @@ std::optional<qint64> mondayNumber(QStringView weekId) {
 
 // The zone database has Asia/Shanghai on every supported system; a fixed +8 (the zone's offset since
 // 1991) stands in should it be missing, rather than falling back to UTC.
-QString beijingToday() {
+const QTimeZone& beijingZone() {
     static const QTimeZone beijing = [] {
         const QTimeZone named("Asia/Shanghai");
         return named.isValid() ? named : QTimeZone(8 * 3600);
     }();
-    const QDate date = QDateTime::currentDateTimeUtc().toTimeZone(beijing).date();
+    return beijing;
+}
+
+QString beijingToday() {
+    const QDate date = QDateTime::currentDateTimeUtc().toTimeZone(beijingZone()).date();
     return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 

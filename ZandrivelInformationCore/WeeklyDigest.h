@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QTimeZone>
 #include <optional>
 
 // The selection history grouped into ISO-8601 weeks. Day strings are plain calendar days on the UTC
@@ -22,6 +23,8 @@ struct Week {
 };
 
 // Today's day string in the zone "Asia/Shanghai".
+// The named zone "Asia/Shanghai", or a fixed UTC+8 where the zone database lacks it.
+const QTimeZone& beijingZone();
 QString beijingToday();
 // The ISO week id of a day string, found by the week's Thursday; nothing when the day does not parse.
 std::optional<QString> beijingWeekOfDay(QStringView day);
