@@ -55,9 +55,13 @@ QByteArray notice(const QString& version) {
         .toJson();
 }
 
-// Valid JSON to the last byte: the document followed by spaces up to `size` bytes.
-QByteArray paddedTo(QByteArray document, qint64 size) {
-    return document + QByteArray(size - document.size(), ' ');
+// A stored pack of two signals as of `asOf`, beside a stored retired list of one; the list's bytes.
+QByteArray storeContent(const ModelTestSite& site, const QString& asOf, const QString& retiredId) {
+    const QByteArray retired =
+        PackDocuments::retired({PackDocuments::spec(retiredId, QStringLiteral("thread:") + retiredId)});
+    site.write(QStringLiteral("information-pack.json"), PackDocuments::pack(asOf, twoSignals()));
+    site.write(QStringLiteral("retired-signals.json"), retired);
+    return retired;
 }
 
 // A saved workspace on disk, so that a download can be seen to leave it alone.
@@ -252,8 +256,8 @@ private Q_SLOTS:
         QFETCH(bool, declareLength);
         ModelTestSite site;
         QVERIFY(site.isReady());
-        LoopbackHttpServer::Route route =
-            LoopbackHttpServer::answer(200, paddedTo(newerPack(), InformationPackSync::maximumPackBytes));
+        LoopbackHttpServer::Route route = LoopbackHttpServer::answer(
+            200, PackDocuments::paddedTo(newerPack(), InformationPackSync::maximumPackBytes));
         route.declareLength = declareLength;
         site.server.setRoute(packPath, route);
         auto model = site.model();
@@ -318,7 +322,8 @@ private Q_SLOTS:
         QTest::newRow("not a list") << LoopbackHttpServer::answer(200, "{\"signals\": 3}") << false;
 
         // A good list, but past the bound: never read whole.
-        const QByteArray huge = paddedTo(good, InformationModel::maximumRetiredSignalsBytes + 1);
+        const QByteArray huge =
+            PackDocuments::paddedTo(good, InformationModel::maximumRetiredSignalsBytes + 1);
         QTest::newRow("declares a size past its bound") << LoopbackHttpServer::answer(200, huge) << false;
         LoopbackHttpServer::Route undeclared = LoopbackHttpServer::answer(200, huge);
         undeclared.declareLength = false;
@@ -335,11 +340,8 @@ private Q_SLOTS:
         ModelTestSite site;
         QVERIFY(site.isReady());
         // A stored pack newer than the seed, with its good retired list.
-        const QByteArray storedRetired = PackDocuments::retired(
-            {PackDocuments::spec(QStringLiteral("older"), QStringLiteral("thread:older"))});
-        site.write(QStringLiteral("information-pack.json"),
-                   PackDocuments::pack(QStringLiteral("2026-08-30T00:00:00.000Z"), twoSignals()));
-        site.write(QStringLiteral("retired-signals.json"), storedRetired);
+        const QByteArray storedRetired =
+            storeContent(site, QStringLiteral("2026-08-30T00:00:00.000Z"), QStringLiteral("older"));
         site.servePack(newerPack());
         site.server.setRoute(retiredPath, route);
         const QByteArray workspaceBytes = storeWorkspace(site);
@@ -358,15 +360,12 @@ private Q_SLOTS:
         QCOMPARE(site.read(workspaceFile), workspaceBytes);
     }
 
-    // A stale list beside a stored pack older than the seed is not the one in use, and stays unread.
+    // A stale list beside a stored pack older than the seed is not the one in use, and is not taken.
     void undecodableRetiredListKeepsTheOneInUse() {
         ModelTestSite site;
         QVERIFY(site.isReady());
-        const QByteArray staleRetired = PackDocuments::retired(
-            {PackDocuments::spec(QStringLiteral("stale"), QStringLiteral("thread:stale"))});
-        site.write(QStringLiteral("information-pack.json"),
-                   PackDocuments::pack(QStringLiteral("2026-08-01T00:00:00.000Z"), twoSignals()));
-        site.write(QStringLiteral("retired-signals.json"), staleRetired);
+        const QByteArray staleRetired =
+            storeContent(site, QStringLiteral("2026-08-01T00:00:00.000Z"), QStringLiteral("stale"));
         site.servePack(newerPack());
         site.serveRetired(retiredList().left(20));
         auto model = site.model();
@@ -514,10 +513,11 @@ private Q_SLOTS:
         const QByteArray good = notice(QStringLiteral("1.10.0"));
         const qint64 bound = InformationModel::maximumUpdateNoticeBytes;
         QTest::newRow("at its bound")
-            << LoopbackHttpServer::answer(200, paddedTo(good, bound)) << false << true;
+            << LoopbackHttpServer::answer(200, PackDocuments::paddedTo(good, bound)) << false << true;
         QTest::newRow("declares a size past its bound")
-            << LoopbackHttpServer::answer(200, paddedTo(good, bound + 1)) << false << false;
-        LoopbackHttpServer::Route undeclared = LoopbackHttpServer::answer(200, paddedTo(good, bound + 1));
+            << LoopbackHttpServer::answer(200, PackDocuments::paddedTo(good, bound + 1)) << false << false;
+        LoopbackHttpServer::Route undeclared =
+            LoopbackHttpServer::answer(200, PackDocuments::paddedTo(good, bound + 1));
         undeclared.declareLength = false;
         QTest::newRow("sends past its bound") << undeclared << false << false;
         LoopbackHttpServer::Route stalled = LoopbackHttpServer::answer(200, good);

@@ -1,6 +1,7 @@
 #include "InformationPackStorage.h"
 
 #include "InformationSeed.h"
+#include "PackDocuments.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -58,11 +59,6 @@ QByteArray packDocument(const QString& asOf, const QJsonArray& signals = {signal
                              {QStringLiteral("signals"), signals}});
 }
 
-QByteArray paddedTo(QByteArray document, qint64 size) {
-    document.append(QByteArray(size - document.size(), ' '));
-    return document;
-}
-
 // How the stored copy is laid out before a load.
 enum class Stored { nothing, document, folderInItsPlace };
 
@@ -92,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(root.isValid());
         const QString directory = root.filePath(QStringLiteral("a/b/Information"));
         const QString stored = directory + QStringLiteral("/information-pack.json");
-        const QByteArray first = paddedTo(packDocument(newerAsOf), 4000);
+        const QByteArray first = PackDocuments::paddedTo(packDocument(newerAsOf), 4000);
         const QByteArray second = packDocument(QStringLiteral("2026-09-01T00:00:00Z"));
 
         QVERIFY(saveSnapshot(first, directory).hasValue());
@@ -167,9 +163,10 @@ private Q_SLOTS:
             << Stored::document << packDocument(QStringLiteral("2026-08-01T00:00:00Z")) << false;
         QTest::newRow("newer by one character") << Stored::document << packDocument(seedAsOf + u'0') << true;
         QTest::newRow("at the size limit")
-            << Stored::document << paddedTo(packDocument(newerAsOf), maximumPackBytes) << true;
+            << Stored::document << PackDocuments::paddedTo(packDocument(newerAsOf), maximumPackBytes) << true;
         QTest::newRow("one byte above the size limit")
-            << Stored::document << paddedTo(packDocument(newerAsOf), maximumPackBytes + 1) << false;
+            << Stored::document << PackDocuments::paddedTo(packDocument(newerAsOf), maximumPackBytes + 1)
+            << false;
         QTest::newRow("another schema id")
             << Stored::document
             << packDocument(newerAsOf, {signalObject(QStringLiteral("a"))}, QStringLiteral("v5")) << false;
@@ -228,8 +225,8 @@ private Q_SLOTS:
         QTest::newRow("without signals") << Stored::document << bytes({}) << -1;
         QTest::newRow("not JSON") << Stored::document << QByteArray("[") << -1;
         QTest::newRow("above the pack's size limit, still read")
-            << Stored::document << paddedTo(bytes({{QStringLiteral("signals"), two}}), maximumPackBytes + 10)
-            << 2;
+            << Stored::document
+            << PackDocuments::paddedTo(bytes({{QStringLiteral("signals"), two}}), maximumPackBytes + 10) << 2;
     }
 
     void loadRetiredSignals() {

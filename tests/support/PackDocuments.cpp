@@ -85,4 +85,8 @@ QByteArray retired(const QList<SignalSpec>& signals) {
         .toJson(QJsonDocument::Compact);
 }
 
+QByteArray paddedTo(QByteArray document, qint64 size) {
+    return document + QByteArray(size - document.size(), ' ');
+}
+
 } // namespace PackDocuments

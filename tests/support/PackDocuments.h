@@ -41,4 +41,7 @@ QByteArray pack(const QString& asOf, const QList<SignalSpec>& signals,
 // A retired-signal document.
 QByteArray retired(const QList<SignalSpec>& signals);
 
+// Valid JSON to the last byte: the document followed by spaces up to `size` bytes.
+QByteArray paddedTo(QByteArray document, qint64 size);
+
 } // namespace PackDocuments
