@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 // Proleptic Gregorian day arithmetic on day numbers (days since 1970-01-01), with no time zone.
 namespace CivilCalendar {
@@ -48,6 +50,18 @@ constexpr CivilDate civilFromDays(qint64 days) {
 // Monday 0 ... Sunday 6; 1970-01-01 was a Thursday.
 constexpr int weekdayFromDays(qint64 days) {
     return int(floorModulo(days + 3, 7));
+}
+
+// The decimal value of `count` ASCII digits of `text` from `start`; nothing when one is not a digit.
+inline std::optional<int> asciiDigits(QStringView text, qsizetype start, qsizetype count) {
+    int value = 0;
+    for (qsizetype index = start; index < start + count; ++index) {
+        const char16_t unit = text[index].unicode();
+        if (unit < u'0' || unit > u'9')
+            return std::nullopt;
+        value = value * 10 + (unit - u'0');
+    }
+    return value;
 }
 
 // Appends a number as `width` zero-padded decimal digits (more when it is wider, with its sign).

@@ -316,22 +316,13 @@ std::optional<double> fastISOSeconds(QStringView text) {
     if (at(4) != u'-' || at(7) != u'-' || (at(10) != u'T' && at(10) != u't') || at(13) != u':' ||
         at(16) != u':' || at(n - 1) != u'Z')
         return std::nullopt;
-    const auto digits = [&](qsizetype start, qsizetype count) -> std::optional<int> {
-        int value = 0;
-        for (qsizetype index = start; index < start + count; ++index) {
-            const char16_t unit = at(index);
-            if (unit < u'0' || unit > u'9')
-                return std::nullopt;
-            value = value * 10 + (unit - u'0');
-        }
-        return value;
-    };
-    const auto year = digits(0, 4);
-    const auto month = digits(5, 2);
-    const auto day = digits(8, 2);
-    const auto hour = digits(11, 2);
-    const auto minute = digits(14, 2);
-    const auto second = digits(17, 2);
+    using CivilCalendar::asciiDigits;
+    const auto year = asciiDigits(text, 0, 4);
+    const auto month = asciiDigits(text, 5, 2);
+    const auto day = asciiDigits(text, 8, 2);
+    const auto hour = asciiDigits(text, 11, 2);
+    const auto minute = asciiDigits(text, 14, 2);
+    const auto second = asciiDigits(text, 17, 2);
     if (!year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
     if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60)

@@ -1,5 +1,7 @@
 #include "WorkspaceDateCoding.h"
 
+#include "CivilCalendar.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -12,37 +14,25 @@ QString encode(const QDateTime& date) {
 
 namespace {
 
-// The decimal value of `count` ASCII digits from `at`; -1 when any is not one.
-int digitsAt(QStringView text, qsizetype at, qsizetype count) {
-    int value = 0;
-    for (qsizetype index = at; index < at + count; ++index) {
-        const char16_t unit = text[index].unicode();
-        if (unit < u'0' || unit > u'9')
-            return -1;
-        value = value * 10 + (unit - u'0');
-    }
-    return value;
-}
-
 // The form every save writes, "yyyy-MM-ddThh:mm:ssZ" with a real day and time, read without the general
 // parser. Nothing for any other text, which the general reading then judges.
 std::optional<QDateTime> savedForm(QStringView text) {
     if (text.size() != 20 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
         text[16] != u':' || text[19] != u'Z')
         return std::nullopt;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    const int hour = digitsAt(text, 11, 2);
-    const int minute = digitsAt(text, 14, 2);
-    const int second = digitsAt(text, 17, 2);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59)
+    using CivilCalendar::asciiDigits;
+    const auto year = asciiDigits(text, 0, 4);
+    const auto month = asciiDigits(text, 5, 2);
+    const auto day = asciiDigits(text, 8, 2);
+    const auto hour = asciiDigits(text, 11, 2);
+    const auto minute = asciiDigits(text, 14, 2);
+    const auto second = asciiDigits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
         return std::nullopt;
-    const QDate date(year, month, day);
+    const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
-    return QDateTime(date, QTime(hour, minute, second), Qt::UTC);
+    return QDateTime(date, QTime(*hour, *minute, *second), Qt::UTC);
 }
 
 } // namespace
