@@ -4,13 +4,10 @@
 #include "InformationFollowUpdateMode.h"
 #include "InformationLane.h"
 #include "InformationSignalKind.h"
-#include "JsonInteger.h"
+#include "JsonNode.h"
+#include "JsonTree.h"
 #include "PlainTextOrder.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <algorithm>
 #include <future>
 #include <thread>
@@ -44,81 +41,64 @@ namespace {
 
 // Reads the fields of one document object. A missing or null required key, or a value of the wrong JSON
 // type, marks the object failed; the caller drops what was read then. Optional keys read missing and null
-// alike as absent. Members are read in place (constFind), without a QJsonValue copy of each.
+// alike as absent.
 class ObjectReader {
 public:
-    explicit ObjectReader(const QJsonObject& object) : m_object(object) {}
+    explicit ObjectReader(JsonNode object) : m_object(object) {}
 
     bool failed() const { return m_failed; }
     void fail() { m_failed = true; }
 
-    QString requiredText(QLatin1StringView key) {
-        const auto value = required(key);
-        return value ? text(*value) : QString();
-    }
+    QString requiredText(QLatin1StringView key) { return text(required(key)); }
     // Present and a string, but not needed as text.
     void checkRequiredText(QLatin1StringView key) {
-        const auto value = required(key);
-        if (value && !value->isString())
+        if (const JsonNode value = required(key); value.exists() && !value.isString())
             fail();
     }
     std::optional<QString> optionalText(QLatin1StringView key) {
-        const auto value = present(key);
-        if (!value)
+        const JsonNode value = present(key);
+        if (!value.exists())
             return std::nullopt;
-        return text(*value);
+        return text(value);
     }
 
     qint64 requiredInteger(QLatin1StringView key) {
-        const auto value = required(key);
-        const std::optional<qint64> integer = value ? jsonInteger(QJsonValue(*value)) : std::nullopt;
+        const JsonNode value = required(key);
+        const std::optional<qint64> integer = value.toInteger();
         if (!integer)
             fail();
         return integer.value_or(0);
     }
 
-    QJsonObject requiredObject(QLatin1StringView key) {
-        const auto value = required(key);
-        return value ? object(*value) : QJsonObject();
-    }
-    std::optional<QJsonObject> optionalObject(QLatin1StringView key) {
-        const auto value = present(key);
-        if (!value)
-            return std::nullopt;
-        return object(*value);
-    }
-
-    QJsonArray requiredArray(QLatin1StringView key) {
-        const auto value = required(key);
-        return value ? array(*value) : QJsonArray();
-    }
-    // Absent reads as an empty array.
-    QJsonArray optionalArray(QLatin1StringView key) {
-        const auto value = present(key);
-        return value ? array(*value) : QJsonArray();
-    }
+    JsonNode requiredObject(QLatin1StringView key) { return ofKind(required(key), &JsonNode::isObject); }
+    JsonNode optionalObject(QLatin1StringView key) { return ofKind(present(key), &JsonNode::isObject); }
+    JsonNode requiredArray(QLatin1StringView key) { return ofKind(required(key), &JsonNode::isArray); }
+    // Absent reads as no elements.
+    JsonNode optionalArray(QLatin1StringView key) { return ofKind(present(key), &JsonNode::isArray); }
 
     // A localized text object's chosen text: zh when present, else en when present, else "".
     QString requiredChosenText(QLatin1StringView key) {
-        const QJsonObject localized = requiredObject(key);
+        const JsonNode localized = requiredObject(key);
         return failed() ? QString() : localizedText(localized, Language::chosen).value_or(QString());
     }
     QString optionalChosenText(QLatin1StringView key) {
-        const std::optional<QJsonObject> localized = optionalObject(key);
-        return localized && !failed() ? localizedText(*localized, Language::chosen).value_or(QString())
-                                      : QString();
+        const JsonNode localized = optionalObject(key);
+        return localized.exists() && !failed()
+                   ? localizedText(localized, Language::chosen).value_or(QString())
+                   : QString();
     }
     // A localized text object's zh alone; absent when the object or its zh is.
     std::optional<QString> optionalChineseText(QLatin1StringView key) {
-        const std::optional<QJsonObject> localized = optionalObject(key);
-        return localized && !failed() ? localizedText(*localized, Language::chineseOnly) : std::nullopt;
+        const JsonNode localized = optionalObject(key);
+        return localized.exists() && !failed() ? localizedText(localized, Language::chineseOnly)
+                                               : std::nullopt;
     }
 
 private:
     enum class Language { chosen, chineseOnly };
 
-    // Both members are type-checked; the one not taken is not copied.
-    std::optional<QString> localizedText(const QJsonObject& localized, Language language) {
+    // Both members are type-checked; the one not taken is not decoded.
+    std::optional<QString> localizedText(JsonNode localized, Language language) {
         ObjectReader inner(localized);
         std::optional<QString> text = inner.optionalText("zh"_L1);
         if (text || language == Language::chineseOnly)
@@ -130,58 +110,55 @@ private:
         return text;
     }
     void checkOptionalText(QLatin1StringView key) {
-        const auto value = present(key);
-        if (value && !value->isString())
+        if (const JsonNode value = present(key); value.exists() && !value.isString())
             fail();
     }
 
     // The member, unless it is missing or null.
-    std::optional<QJsonValueConstRef> present(QLatin1StringView key) const {
-        const auto member = m_object.constFind(key);
-        if (member == m_object.constEnd() || member.value().isNull())
-            return std::nullopt;
-        return member.value();
+    JsonNode present(QLatin1StringView key) const {
+        const JsonNode member = m_object.member(key);
+        return member.isNull() ? JsonNode() : member;
     }
-    std::optional<QJsonValueConstRef> required(QLatin1StringView key) {
-        auto value = present(key);
-        if (!value)
+    JsonNode required(QLatin1StringView key) {
+        const JsonNode value = present(key);
+        if (!value.exists())
             fail();
         return value;
     }
-    QString text(QJsonValueConstRef value) {
+    QString text(JsonNode value) {
+        if (!value.exists())
+            return QString();
         if (!value.isString())
             fail();
         return value.toString();
     }
-    QJsonObject object(QJsonValueConstRef value) {
-        if (!value.isObject())
+    // The value when it is of the kind, else none; a present value of another kind fails the object.
+    JsonNode ofKind(JsonNode value, bool (JsonNode::*isKind)() const) {
+        if (!value.exists())
+            return value;
+        if (!(value.*isKind)()) {
             fail();
-        return value.toObject();
-    }
-    QJsonArray array(QJsonValueConstRef value) {
-        if (!value.isArray())
-            fail();
-        return value.toArray();
+            return JsonNode();
+        }
+        return value;
     }
 
-    const QJsonObject& m_object;
+    JsonNode m_object;
     bool m_failed = false;
 };
 
-template <typename Read>
-using ReadList = QList<typename std::invoke_result_t<Read, const QJsonObject&>::value_type>;
+template <typename Read> using ReadList = QList<typename std::invoke_result_t<Read, JsonNode>::value_type>;
 
-// Maps the elements [begin, end) of an array of objects; nothing when one of them is not an object or does
-// not read.
+// Maps the elements of an array of objects from `first`, `count` of them; nothing when one of them is not
+// an object or does not read.
 template <typename Read>
-std::optional<ReadList<Read>> readObjectRange(const QJsonArray& array, qsizetype begin, qsizetype end,
-                                              Read read) {
+std::optional<ReadList<Read>> readObjectRange(JsonNode::Iterator first, qsizetype count, Read read) {
     ReadList<Read> list;
-    list.reserve(end - begin);
-    for (auto element = array.constBegin() + begin; element != array.constBegin() + end; ++element) {
-        if (!element->isObject())
+    list.reserve(count);
+    for (auto element = first; count > 0; ++element, --count) {
+        if (!(*element).isObject())
             return std::nullopt;
-        auto item = read(element->toObject());
+        auto item = read(*element);
         if (!item)
             return std::nullopt;
         list.append(std::move(*item));
@@ -189,11 +166,12 @@ std::optional<ReadList<Read>> readObjectRange(const QJsonArray& array, qsizetype
     return list;
 }
 
-template <typename Read> std::optional<ReadList<Read>> readObjectList(const QJsonArray& array, Read read) {
-    return readObjectRange(array, 0, array.size(), read);
+// An absent array reads as empty.
+template <typename Read> std::optional<ReadList<Read>> readObjectList(JsonNode array, Read read) {
+    return readObjectRange(array.begin(), array.size(), read);
 }
 
-std::optional<InformationRelatedSource> readRelatedSource(const QJsonObject& object) {
+std::optional<InformationRelatedSource> readRelatedSource(JsonNode object) {
     ObjectReader reader(object);
     InformationRelatedSource source{reader.optionalChosenText("label"_L1), reader.requiredText("url"_L1)};
     if (reader.failed())
@@ -201,7 +179,7 @@ std::optional<InformationRelatedSource> readRelatedSource(const QJsonObject& obj
     return source;
 }
 
-std::optional<InformationTimelineEvent> readTimelineEvent(const QJsonObject& object) {
+std::optional<InformationTimelineEvent> readTimelineEvent(JsonNode object) {
     ObjectReader reader(object);
     InformationTimelineEvent event;
     event.dateLabel = reader.optionalChosenText("date"_L1);
@@ -221,7 +199,7 @@ InformationFollowUpdateMode updateModeFromText(QStringView text) {
     return InformationFollowUpdateMode::snapshotBaseline;
 }
 
-std::optional<InformationFollowTarget> readFollowTarget(const QJsonObject& object) {
+std::optional<InformationFollowTarget> readFollowTarget(JsonNode object) {
     ObjectReader reader(object);
     InformationFollowTarget target;
     target.id = reader.requiredText("id"_L1);
@@ -235,7 +213,7 @@ std::optional<InformationFollowTarget> readFollowTarget(const QJsonObject& objec
     return target;
 }
 
-std::optional<InformationSupportingEvidence> readSupportingEvidence(const QJsonObject& object) {
+std::optional<InformationSupportingEvidence> readSupportingEvidence(JsonNode object) {
     ObjectReader reader(object);
     InformationSupportingEvidence evidence;
     evidence.role = reader.requiredText("role"_L1) == u"business-fact"
@@ -248,7 +226,7 @@ std::optional<InformationSupportingEvidence> readSupportingEvidence(const QJsonO
     return evidence;
 }
 
-std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
+std::optional<InformationIngestion> readIngestion(JsonNode object) {
     ObjectReader reader(object);
     InformationIngestion ingestion;
     reader.checkRequiredText("mode"_L1);
@@ -258,7 +236,7 @@ std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
                                   .value_or(InformationEvidenceClass::creatorSelfReport);
     ingestion.observationRef = reader.optionalText("observationRef"_L1);
     ingestion.changeRef = reader.optionalText("changeRef"_L1);
-    const QJsonArray evidence = reader.optionalArray("supportingEvidence"_L1);
+    const JsonNode evidence = reader.optionalArray("supportingEvidence"_L1);
     if (reader.failed())
         return std::nullopt;
     auto supportingEvidence = readObjectList(evidence, readSupportingEvidence);
@@ -268,7 +246,7 @@ std::optional<InformationIngestion> readIngestion(const QJsonObject& object) {
     return ingestion;
 }
 
-std::optional<InformationSignal> readSignal(const QJsonObject& object) {
+std::optional<InformationSignal> readSignal(JsonNode object) {
     ObjectReader reader(object);
     InformationSignal signal;
     signal.id = reader.requiredText("id"_L1);
@@ -279,7 +257,7 @@ std::optional<InformationSignal> readSignal(const QJsonObject& object) {
     signal.publishedAt = reader.optionalText("publishedAt"_L1);
     signal.observedAt = reader.requiredText("observedAt"_L1);
     signal.originalURL = reader.requiredText("originalUrl"_L1);
-    const QJsonArray relatedSources = reader.optionalArray("relatedSources"_L1);
+    const JsonNode relatedSources = reader.optionalArray("relatedSources"_L1);
     signal.source = reader.optionalChosenText("source"_L1);
     signal.title = reader.requiredChosenText("title"_L1);
     signal.summary = reader.optionalChosenText("summary"_L1);
@@ -287,9 +265,9 @@ std::optional<InformationSignal> readSignal(const QJsonObject& object) {
     signal.digest = reader.optionalChineseText("digest"_L1);
     signal.why = reader.requiredChosenText("why"_L1);
     signal.caveat = reader.requiredChosenText("caveat"_L1);
-    const QJsonArray timeline = reader.requiredArray("timeline"_L1);
-    const QJsonObject followTarget = reader.requiredObject("followTarget"_L1);
-    const QJsonObject ingestion = reader.requiredObject("ingestion"_L1);
+    const JsonNode timeline = reader.requiredArray("timeline"_L1);
+    const JsonNode followTarget = reader.requiredObject("followTarget"_L1);
+    const JsonNode ingestion = reader.requiredObject("ingestion"_L1);
     if (reader.failed())
         return std::nullopt;
 
@@ -307,25 +285,34 @@ std::optional<InformationSignal> readSignal(const QJsonObject& object) {
 }
 
 // Signals read independently of each other, so a large list maps in contiguous slices on worker threads,
-// joined in document order; one slice failing fails the whole list, as one signal does.
-std::optional<QList<InformationSignal>> readSignals(const QJsonArray& signals) {
+// joined in document order; one slice failing fails the whole list, as one signal does. The tree is only
+// read, so the threads share it.
+std::optional<QList<InformationSignal>> readSignals(JsonNode signals) {
     constexpr qsizetype signalsPerSlice = 64;
     constexpr qsizetype mostSlices = 8;
     const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
     const qsizetype slices =
         std::clamp(signals.size() / signalsPerSlice, qsizetype(1), std::min(cores, mostSlices));
     const qsizetype sliceSize = (signals.size() + slices - 1) / slices;
-    const auto sliceEnd = [&](qsizetype slice) { return std::min(signals.size(), slice * sliceSize); };
+    std::vector<JsonNode::Iterator> sliceStarts;
+    qsizetype position = 0;
+    for (auto element = signals.begin(); element != signals.end(); ++element, ++position) {
+        if (position % sliceSize == 0)
+            sliceStarts.push_back(element);
+    }
+    const auto sliceCount = [&](qsizetype slice) {
+        return std::min(signals.size(), (slice + 1) * sliceSize) - slice * sliceSize;
+    };
     std::vector<std::future<std::optional<QList<InformationSignal>>>> later;
-    for (qsizetype slice = 1; slice < slices; ++slice) {
-        // Each thread reads its own copy of the implicitly shared array. Where no thread can be started,
-        // the slice runs deferred, on this thread.
+    for (qsizetype slice = 1; slice < qsizetype(sliceStarts.size()); ++slice) {
+        // Where no thread can be started, the slice runs deferred, on this thread.
         later.push_back(std::async(std::launch::async | std::launch::deferred,
-                                   [signals, begin = sliceEnd(slice), end = sliceEnd(slice + 1)] {
-                                       return readObjectRange(signals, begin, end, readSignal);
+                                   [first = sliceStarts[slice], count = sliceCount(slice)] {
+                                       return readObjectRange(first, count, readSignal);
                                    }));
     }
-    std::optional<QList<InformationSignal>> mapped = readObjectRange(signals, 0, sliceEnd(1), readSignal);
+    std::optional<QList<InformationSignal>> mapped =
+        readObjectRange(signals.begin(), sliceStarts.empty() ? 0 : sliceCount(0), readSignal);
     if (mapped)
         mapped->reserve(signals.size());
     for (auto& slice : later) {
@@ -338,10 +325,10 @@ std::optional<QList<InformationSignal>> readSignals(const QJsonArray& signals) {
     return mapped;
 }
 
-std::optional<QStringList> readTextList(const QJsonArray& array) {
+std::optional<QStringList> readTextList(JsonNode array) {
     QStringList texts;
     texts.reserve(array.size());
-    for (const auto& element : array) {
+    for (const JsonNode element : array) {
         if (!element.isString())
             return std::nullopt;
         texts.append(element.toString());
@@ -349,11 +336,11 @@ std::optional<QStringList> readTextList(const QJsonArray& array) {
     return texts;
 }
 
-std::optional<SelectionDay> readSelectionDay(const QJsonObject& object) {
+std::optional<SelectionDay> readSelectionDay(JsonNode object) {
     ObjectReader reader(object);
     SelectionDay day;
     day.date = reader.requiredText("date"_L1);
-    const QJsonArray focusSignalIds = reader.requiredArray("focusSignalIds"_L1);
+    const JsonNode focusSignalIds = reader.requiredArray("focusSignalIds"_L1);
     day.totalShown = reader.requiredInteger("totalShown"_L1);
     if (reader.failed())
         return std::nullopt;
@@ -364,23 +351,15 @@ std::optional<SelectionDay> readSelectionDay(const QJsonObject& object) {
     return day;
 }
 
-std::optional<QJsonObject> decodeObject(const QByteArray& data) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    return document.object();
-}
-
 // The whole document is read before the schema id is looked at: a fault anywhere wins over a wrong id.
-std::optional<Snapshot> readPack(const QJsonObject& object) {
+std::optional<Snapshot> readPack(JsonNode object) {
     ObjectReader reader(object);
     Snapshot snapshot;
     snapshot.schemaVersion = reader.requiredText("schemaVersion"_L1);
     snapshot.asOf = reader.requiredText("asOf"_L1);
     snapshot.checkedEntryCount = reader.requiredInteger("checkedEntryCount"_L1);
-    const QJsonArray signals = reader.requiredArray("signals"_L1);
-    const QJsonArray selectionHistory = reader.optionalArray("selectionHistory"_L1);
+    const JsonNode signals = reader.requiredArray("signals"_L1);
+    const JsonNode selectionHistory = reader.optionalArray("selectionHistory"_L1);
     if (reader.failed())
         return std::nullopt;
     auto mappedSignals = readSignals(signals);
@@ -397,10 +376,10 @@ std::optional<Snapshot> readPack(const QJsonObject& object) {
 Result<Snapshot, SyncError> parse(const QByteArray& data) {
     if (data.size() > maximumPackBytes)
         return Failure{SyncError::tooLarge(data.size())};
-    const std::optional<QJsonObject> object = decodeObject(data);
-    if (!object)
+    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    if (!tree || !tree->root().isObject())
         return Failure{SyncError::malformed()};
-    std::optional<Snapshot> snapshot = readPack(*object);
+    std::optional<Snapshot> snapshot = readPack(tree->root());
     if (!snapshot)
         return Failure{SyncError::malformed()};
     if (snapshot->schemaVersion != expectedSchemaVersion)
@@ -411,12 +390,12 @@ Result<Snapshot, SyncError> parse(const QByteArray& data) {
 }
 
 std::optional<QList<InformationSignal>> parseRetiredSignals(const QByteArray& data) {
-    const std::optional<QJsonObject> object = decodeObject(data);
-    if (!object)
+    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    if (!tree || !tree->root().isObject())
         return std::nullopt;
-    ObjectReader reader(*object);
+    ObjectReader reader(tree->root());
     reader.optionalText("schemaVersion"_L1); // read for its type only
-    const QJsonArray signals = reader.requiredArray("signals"_L1);
+    const JsonNode signals = reader.requiredArray("signals"_L1);
     if (reader.failed())
         return std::nullopt;
     return readSignals(signals);
