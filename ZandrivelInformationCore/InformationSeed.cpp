@@ -1,12 +1,13 @@
 #include "InformationSeed.h"
 
 #include "InformationPackSync.h"
+#include "JsonNode.h"
+#include "JsonTree.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace InformationSeed {
 namespace {
@@ -48,32 +49,31 @@ QList<InformationSignal> loadRetiredSignals() {
     return std::move(*parsed);
 }
 
-std::optional<QString> requiredText(const QJsonObject& object, QStringView key) {
-    const QJsonValue value = object.value(key);
+std::optional<QString> requiredText(JsonNode object, QLatin1StringView key) {
+    const JsonNode value = object.member(key);
     if (!value.isString())
         return std::nullopt;
     return value.toString();
 }
 
-std::optional<InformationSourceEntry> sourceEntry(const QJsonValue& value) {
-    const QJsonObject object = value.toObject();
-    const auto id = requiredText(object, u"id");
-    const auto name = requiredText(object, u"name");
-    const auto kind = requiredText(object, u"kind");
-    const auto take = requiredText(object, u"take");
-    const auto url = requiredText(object, u"url");
+std::optional<InformationSourceEntry> sourceEntry(JsonNode object) {
+    const auto id = requiredText(object, "id"_L1);
+    const auto name = requiredText(object, "name"_L1);
+    const auto kind = requiredText(object, "kind"_L1);
+    const auto take = requiredText(object, "take"_L1);
+    const auto url = requiredText(object, "url"_L1);
     if (!id || !name || !kind || !take || !url)
         return std::nullopt;
     return InformationSourceEntry{*id, *name, *kind, *take, *url};
 }
 
 std::optional<QList<InformationSourceEntry>> parseRegistry(const QByteArray& data) {
-    const QJsonDocument document = QJsonDocument::fromJson(data);
-    const QJsonValue rows = document.object().value(u"sources");
+    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    const JsonNode rows = tree ? tree->root().member("sources"_L1) : JsonNode();
     if (!rows.isArray())
         return std::nullopt;
     QList<InformationSourceEntry> entries;
-    for (const QJsonValue& row : rows.toArray()) {
+    for (const JsonNode row : rows) {
         auto entry = sourceEntry(row);
         if (!entry)
             return std::nullopt;

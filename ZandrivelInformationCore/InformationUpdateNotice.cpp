@@ -1,14 +1,14 @@
 #include "InformationUpdateNotice.h"
 
 #include "InformationPackSync.h"
-#include "JsonInteger.h"
+#include "JsonNode.h"
+#include "JsonTree.h"
 #include "UnicodeNumericType.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -28,9 +28,9 @@ struct DTO {
 };
 
 // Null and missing read as absent; any other type than a string spoils the whole document.
-bool readText(const QJsonObject& object, QStringView key, std::optional<QString>& text) {
-    const QJsonValue value = object.value(key);
-    if (value.isNull() || value.isUndefined())
+bool readText(JsonNode object, QLatin1StringView key, std::optional<QString>& text) {
+    const JsonNode value = object.member(key);
+    if (value.isAbsent())
         return true;
     if (!value.isString())
         return false;
@@ -38,40 +38,38 @@ bool readText(const QJsonObject& object, QStringView key, std::optional<QString>
     return true;
 }
 
-bool readInteger(const QJsonObject& object, QStringView key, std::optional<qint64>& number) {
-    const QJsonValue value = object.value(key);
-    if (value.isNull() || value.isUndefined())
+bool readInteger(JsonNode object, QLatin1StringView key, std::optional<qint64>& number) {
+    const JsonNode value = object.member(key);
+    if (value.isAbsent())
         return true;
-    number = jsonInteger(value);
+    number = value.toInteger();
     return number.has_value();
 }
 
-bool readNotes(const QJsonObject& object, QStringView key, std::optional<NotesDTO>& notes) {
-    const QJsonValue value = object.value(key);
-    if (value.isNull() || value.isUndefined())
+bool readNotes(JsonNode object, QLatin1StringView key, std::optional<NotesDTO>& notes) {
+    const JsonNode value = object.member(key);
+    if (value.isAbsent())
         return true;
     if (!value.isObject())
         return false;
-    const QJsonObject notesObject = value.toObject();
     NotesDTO read;
-    if (!readText(notesObject, u"zh", read.zh) || !readText(notesObject, u"en", read.en))
+    if (!readText(value, "zh"_L1, read.zh) || !readText(value, "en"_L1, read.en))
         return false;
     notes = std::move(read);
     return true;
 }
 
 std::optional<DTO> decode(const QByteArray& data) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    if (!tree || !tree->root().isObject())
         return std::nullopt;
-    const QJsonObject object = document.object();
+    const JsonNode object = tree->root();
     DTO dto;
     const bool decoded =
-        readText(object, u"schemaVersion", dto.schemaVersion) && readText(object, u"version", dto.version) &&
-        readText(object, u"build", dto.build) && readText(object, u"downloadUrl", dto.downloadUrl) &&
-        readText(object, u"sha256", dto.sha256) && readInteger(object, u"sizeBytes", dto.sizeBytes) &&
-        readNotes(object, u"notes", dto.notes);
+        readText(object, "schemaVersion"_L1, dto.schemaVersion) &&
+        readText(object, "version"_L1, dto.version) && readText(object, "build"_L1, dto.build) &&
+        readText(object, "downloadUrl"_L1, dto.downloadUrl) && readText(object, "sha256"_L1, dto.sha256) &&
+        readInteger(object, "sizeBytes"_L1, dto.sizeBytes) && readNotes(object, "notes"_L1, dto.notes);
     if (!decoded)
         return std::nullopt;
     return dto;

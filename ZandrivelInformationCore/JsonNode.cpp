@@ -33,13 +33,25 @@ QChar escapedCharacter(char letter) {
     }
 }
 
+// UTF-8 as it stands. QString::fromUtf8 drops a byte order mark at the start, but inside a JSON string
+// U+FEFF is text like any other.
+QString utf8Text(QByteArrayView text) {
+    constexpr QByteArrayView byteOrderMark("\xEF\xBB\xBF");
+    qsizetype marks = 0;
+    while (text.sliced(marks * 3).startsWith(byteOrderMark))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(text);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(text.sliced(marks * 3));
+}
+
 // The parser has checked every escape, so each backslash is followed by a whole one.
 QString unescaped(QByteArrayView text) {
     QString decoded;
     decoded.reserve(text.size());
     qsizetype segment = 0;
     for (qsizetype backslash = text.indexOf('\\'); backslash >= 0; backslash = text.indexOf('\\', segment)) {
-        decoded += QString::fromUtf8(text.sliced(segment, backslash - segment));
+        decoded += utf8Text(text.sliced(segment, backslash - segment));
         if (text[backslash + 1] == 'u') {
             decoded += QChar(hexValue(text.sliced(backslash + 2, 4)));
             segment = backslash + 6;
@@ -48,7 +60,7 @@ QString unescaped(QByteArrayView text) {
             segment = backslash + 2;
         }
     }
-    decoded += QString::fromUtf8(text.sliced(segment));
+    decoded += utf8Text(text.sliced(segment));
     return decoded;
 }
 
@@ -75,7 +87,7 @@ QByteArrayView JsonNode::text() const {
 QString JsonNode::toString() const {
     if (!isString())
         return QString();
-    return entry().escaped ? unescaped(text()) : QString::fromUtf8(text());
+    return entry().escaped ? unescaped(text()) : utf8Text(text());
 }
 
 double JsonNode::toDouble() const {

@@ -17,7 +17,7 @@ fi
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz
 
-declare -A max_len=([PackParseFuzzer]=65536 [WorkspaceDecodeFuzzer]=16384 [IntakeNormalizeFuzzer]=4096
+declare -A max_len=([JsonTreeFuzzer]=16384 [PackParseFuzzer]=65536 [WorkspaceDecodeFuzzer]=16384 [IntakeNormalizeFuzzer]=4096
     [UpdateNoticeParseFuzzer]=4096)
 mkdir -p build-fuzz/findings build-fuzz/logs
 # A smaller quarantine keeps the sanitizer's own memory well below the limit on long runs.

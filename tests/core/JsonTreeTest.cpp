@@ -114,6 +114,9 @@ private Q_SLOTS:
         QTest::newRow("unicode escapes") << R"(["\u4eCA\u0000x"])"_ba << QString(u"今\0x"_s);
         QTest::newRow("surrogate pair escape") << R"(["\uD83D\uDE00"])"_ba << u"😀"_s;
         QTest::newRow("lone surrogate") << R"(["\ud800"])"_ba << QString(QChar(0xD800));
+        QTest::newRow("byte order marks at the start")
+            << "[\"\xEF\xBB\xBF\xEF\xBB\xBFx\"]"_ba << u"\uFEFF\uFEFFx"_s;
+        QTest::newRow("byte order mark after an escape") << "[\"\\n\xEF\xBB\xBFx\"]"_ba << u"\n\uFEFFx"_s;
         QTest::newRow("escape between characters") << R"(["信\n号"])"_ba << u"信\n号"_s;
     }
     void readsTexts() {
