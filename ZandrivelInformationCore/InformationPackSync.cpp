@@ -376,7 +376,7 @@ std::optional<Snapshot> readPack(JsonNode object) {
 Result<Snapshot, SyncError> parse(const QByteArray& data) {
     if (data.size() > maximumPackBytes)
         return Failure{SyncError::tooLarge(data.size())};
-    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    const auto tree = JsonTree::parse(data);
     if (!tree || !tree->root().isObject())
         return Failure{SyncError::malformed()};
     std::optional<Snapshot> snapshot = readPack(tree->root());
@@ -390,7 +390,7 @@ Result<Snapshot, SyncError> parse(const QByteArray& data) {
 }
 
 std::optional<QList<InformationSignal>> parseRetiredSignals(const QByteArray& data) {
-    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    const auto tree = JsonTree::parse(data);
     if (!tree || !tree->root().isObject())
         return std::nullopt;
     ObjectReader reader(tree->root());

@@ -68,7 +68,7 @@ std::optional<InformationSourceEntry> sourceEntry(JsonNode object) {
 }
 
 std::optional<QList<InformationSourceEntry>> parseRegistry(const QByteArray& data) {
-    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    const auto tree = JsonTree::parse(data);
     const JsonNode rows = tree ? tree->root().member("sources"_L1) : JsonNode();
     if (!rows.isArray())
         return std::nullopt;

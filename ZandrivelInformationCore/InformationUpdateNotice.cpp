@@ -60,7 +60,7 @@ bool readNotes(JsonNode object, QLatin1StringView key, std::optional<NotesDTO>& 
 }
 
 std::optional<DTO> decode(const QByteArray& data) {
-    const std::optional<JsonTree> tree = JsonTree::parse(data);
+    const auto tree = JsonTree::parse(data);
     if (!tree || !tree->root().isObject())
         return std::nullopt;
     const JsonNode object = tree->root();

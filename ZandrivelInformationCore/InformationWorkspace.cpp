@@ -1,12 +1,15 @@
 #include "InformationWorkspace.h"
 
-#include "JsonInteger.h"
+#include "JsonTree.h"
 #include "WorkspaceDateCoding.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 InformationWorkspace::InformationWorkspace(qint64 version, QMap<QString, SavedInformation> saved,
                                            QStringList following, QStringList hidden,
@@ -124,106 +127,113 @@ Failure<QString> failure(const QString& path, const QString& reason) {
     return Failure{path + QStringLiteral(": ") + reason};
 }
 
-bool isAbsent(const QJsonValue& value) {
-    return value.isUndefined() || value.isNull();
+QString memberPath(const QString& path, QLatin1StringView key) {
+    return path + u'.' + key;
+}
+
+QString elementPath(QLatin1StringView key, qsizetype index) {
+    return key + QStringLiteral("[%1]").arg(index);
 }
 
 // `path` gives where the object lies, for the error text; it is only built when a field fails.
 template <typename Path>
-Field<QString> requiredText(const QJsonObject& object, const QString& key, const Path& path) {
-    const QJsonValue value = object.value(key);
-    if (isAbsent(value))
-        return failure(path() + u'.' + key, QStringLiteral("missing"));
+Field<QString> requiredText(JsonNode object, QLatin1StringView key, const Path& path) {
+    const JsonNode value = object.member(key);
+    if (value.isAbsent())
+        return failure(memberPath(path(), key), QStringLiteral("missing"));
     if (!value.isString())
-        return failure(path() + u'.' + key, QStringLiteral("expected a string"));
+        return failure(memberPath(path(), key), QStringLiteral("expected a string"));
     return value.toString();
 }
 
 template <typename Path>
-Field<QDateTime> requiredDate(const QJsonObject& object, const QString& key, const Path& path) {
+Field<QDateTime> requiredDate(JsonNode object, QLatin1StringView key, const Path& path) {
     const Field<QString> text = requiredText(object, key, path);
     if (!text)
         return Failure{text.error()};
     const std::optional<QDateTime> date = WorkspaceDateCoding::decode(text.value());
     if (!date)
-        return failure(path() + u'.' + key, QStringLiteral("not an ISO-8601 date"));
+        return failure(memberPath(path(), key), QStringLiteral("not an ISO-8601 date"));
     return *date;
 }
 
-template <typename Path>
-Field<QUuid> requiredUuid(const QJsonObject& object, const QString& key, const Path& path) {
+template <typename Path> Field<QUuid> requiredUuid(JsonNode object, QLatin1StringView key, const Path& path) {
     static const QRegularExpression shape(
         QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\z"));
     const Field<QString> text = requiredText(object, key, path);
     if (!text)
         return Failure{text.error()};
     if (!shape.match(text.value()).hasMatch())
-        return failure(path() + u'.' + key, QStringLiteral("not a UUID"));
+        return failure(memberPath(path(), key), QStringLiteral("not a UUID"));
     return QUuid::fromString(text.value());
 }
 
-Field<QStringList> textList(const QJsonObject& top, const QString& key) {
-    const QJsonValue value = top.value(key);
-    if (isAbsent(value))
+Field<QStringList> textList(JsonNode top, QLatin1StringView key) {
+    const JsonNode value = top.member(key);
+    if (value.isAbsent())
         return QStringList();
     if (!value.isArray())
         return failure(key, QStringLiteral("expected an array"));
     QStringList texts;
-    const QJsonArray array = value.toArray();
-    texts.reserve(array.size());
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        if (!array.at(index).isString())
-            return failure(key + QStringLiteral("[%1]").arg(index), QStringLiteral("expected a string"));
-        texts.append(array.at(index).toString());
+    texts.reserve(value.size());
+    for (const JsonNode element : value) {
+        if (!element.isString())
+            return failure(elementPath(key, texts.size()), QStringLiteral("expected a string"));
+        texts.append(element.toString());
     }
     return texts;
 }
 
-Field<QJsonArray> objectArray(const QJsonObject& top, const QString& key) {
-    const QJsonValue value = top.value(key);
-    if (isAbsent(value))
-        return QJsonArray();
+// An absent array reads as no elements.
+Field<JsonNode> objectArray(JsonNode top, QLatin1StringView key) {
+    const JsonNode value = top.member(key);
+    if (value.isAbsent())
+        return JsonNode();
     if (!value.isArray())
         return failure(key, QStringLiteral("expected an array"));
-    const QJsonArray array = value.toArray();
-    for (qsizetype index = 0; index < array.size(); ++index) {
-        if (!array.at(index).isObject())
-            return failure(key + QStringLiteral("[%1]").arg(index), QStringLiteral("expected an object"));
+    qsizetype index = 0;
+    for (const JsonNode element : value) {
+        if (!element.isObject())
+            return failure(elementPath(key, index), QStringLiteral("expected an object"));
+        ++index;
     }
-    return array;
+    return value;
 }
 
-Field<qint64> decodeVersion(const QJsonObject& top) {
-    const QJsonValue value = top.value(QStringLiteral("version"));
-    if (isAbsent(value))
+Field<qint64> decodeVersion(JsonNode top) {
+    const JsonNode value = top.member("version"_L1);
+    if (value.isAbsent())
         return qint64(1);
-    const std::optional<qint64> version = jsonInteger(value);
+    const std::optional<qint64> version = value.toInteger();
     if (!version)
         return failure(QStringLiteral("version"), QStringLiteral("expected a whole number"));
     return *version;
 }
 
-Field<QMap<QString, SavedInformation>> decodeSaved(const QJsonObject& top) {
-    const QJsonValue value = top.value(QStringLiteral("saved"));
+Field<QMap<QString, SavedInformation>> decodeSaved(JsonNode top) {
+    const JsonNode value = top.member("saved"_L1);
     QMap<QString, SavedInformation> saved;
-    if (isAbsent(value))
+    if (value.isAbsent())
         return saved;
     if (!value.isObject())
         return failure(QStringLiteral("saved"), QStringLiteral("expected an object"));
-    const QJsonObject entries = value.toObject();
-    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        const QString id = entry.key();
+    // Of repeated keys, the last counts; the others are not looked at.
+    QMap<QString, JsonNode> entries;
+    for (auto entry = value.begin(); entry != value.end(); ++entry)
+        entries.insert(entry.key(), entry.value());
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        const QString& id = entry.key();
         const auto path = [&id] { return QStringLiteral("saved.") + id; };
-        if (!entry.value().isObject())
+        const JsonNode object = entry.value();
+        if (!object.isObject())
             return failure(path(), QStringLiteral("expected an object"));
-        const QJsonObject object = entry.value().toObject();
-        const Field<QDateTime> savedAt = requiredDate(object, QStringLiteral("savedAt"), path);
+        const Field<QDateTime> savedAt = requiredDate(object, "savedAt"_L1, path);
         if (!savedAt)
             return Failure{savedAt.error()};
-        const Field<QString> reason = requiredText(object, QStringLiteral("saveReason"), path);
+        const Field<QString> reason = requiredText(object, "saveReason"_L1, path);
         if (!reason)
             return Failure{reason.error()};
-        const Field<QString> note = requiredText(object, QStringLiteral("note"), path);
+        const Field<QString> note = requiredText(object, "note"_L1, path);
         if (!note)
             return Failure{note.error()};
         saved.insert(id, SavedInformation{savedAt.value(), reason.value(), note.value()});
@@ -231,8 +241,8 @@ Field<QMap<QString, SavedInformation>> decodeSaved(const QJsonObject& top) {
     return saved;
 }
 
-Field<QList<InformationLane>> decodeLanes(const QJsonObject& top) {
-    const Field<QStringList> texts = textList(top, QStringLiteral("reducedLanes"));
+Field<QList<InformationLane>> decodeLanes(JsonNode top) {
+    const Field<QStringList> texts = textList(top, "reducedLanes"_L1);
     if (!texts)
         return Failure{texts.error()};
     QList<InformationLane> lanes;
@@ -245,21 +255,20 @@ Field<QList<InformationLane>> decodeLanes(const QJsonObject& top) {
     return lanes;
 }
 
-Field<QList<CustomInformationSource>> decodeCustomSources(const QJsonObject& top) {
-    const Field<QJsonArray> array = objectArray(top, QStringLiteral("customSources"));
+Field<QList<CustomInformationSource>> decodeCustomSources(JsonNode top) {
+    const Field<JsonNode> array = objectArray(top, "customSources"_L1);
     if (!array)
         return Failure{array.error()};
     QList<CustomInformationSource> sources;
-    for (qsizetype index = 0; index < array->size(); ++index) {
-        const auto path = [index] { return QStringLiteral("customSources[%1]").arg(index); };
-        const QJsonObject object = array->at(index).toObject();
-        const Field<QUuid> id = requiredUuid(object, QStringLiteral("id"), path);
+    for (const JsonNode object : array.value()) {
+        const auto path = [index = sources.size()] { return QStringLiteral("customSources[%1]").arg(index); };
+        const Field<QUuid> id = requiredUuid(object, "id"_L1, path);
         if (!id)
             return Failure{id.error()};
-        const Field<QString> input = requiredText(object, QStringLiteral("input"), path);
+        const Field<QString> input = requiredText(object, "input"_L1, path);
         if (!input)
             return Failure{input.error()};
-        const Field<QDateTime> createdAt = requiredDate(object, QStringLiteral("createdAt"), path);
+        const Field<QDateTime> createdAt = requiredDate(object, "createdAt"_L1, path);
         if (!createdAt)
             return Failure{createdAt.error()};
         sources.append(CustomInformationSource{id.value(), input.value(), createdAt.value()});
@@ -271,18 +280,25 @@ Field<QList<CustomInformationSource>> decodeCustomSources(const QJsonObject& top
 
 Decoded InformationWorkspace::fromJson(const QJsonValue& json) {
     if (!json.isObject())
+        return fromJson(JsonNode());
+    const Result<JsonTree, qsizetype> tree =
+        JsonTree::parse(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact));
+    return tree ? fromJson(tree->root()) : fromJson(JsonNode());
+}
+
+Decoded InformationWorkspace::fromJson(JsonNode top) {
+    if (!top.isObject())
         return Failure{QStringLiteral("the workspace is not a JSON object")};
-    const QJsonObject top = json.toObject();
     const Field<qint64> version = decodeVersion(top);
     if (!version)
         return Failure{version.error()};
     const Field<QMap<QString, SavedInformation>> saved = decodeSaved(top);
     if (!saved)
         return Failure{saved.error()};
-    const Field<QStringList> following = textList(top, QStringLiteral("following"));
+    const Field<QStringList> following = textList(top, "following"_L1);
     if (!following)
         return Failure{following.error()};
-    const Field<QStringList> hidden = textList(top, QStringLiteral("hidden"));
+    const Field<QStringList> hidden = textList(top, "hidden"_L1);
     if (!hidden)
         return Failure{hidden.error()};
     const Field<QList<InformationLane>> lanes = decodeLanes(top);
@@ -291,7 +307,7 @@ Decoded InformationWorkspace::fromJson(const QJsonValue& json) {
     const Field<QList<CustomInformationSource>> sources = decodeCustomSources(top);
     if (!sources)
         return Failure{sources.error()};
-    const Field<QStringList> seen = textList(top, QStringLiteral("seenTargets"));
+    const Field<QStringList> seen = textList(top, "seenTargets"_L1);
     if (!seen)
         return Failure{seen.error()};
     return InformationWorkspace(version.value(), saved.value(), following.value(), hidden.value(),

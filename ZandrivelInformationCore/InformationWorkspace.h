@@ -3,6 +3,7 @@
 #include "CustomInformationSource.h"
 #include "InformationLane.h"
 #include "InformationSignal.h"
+#include "JsonNode.h"
 #include "Result.h"
 #include "SavedInformation.h"
 
@@ -46,6 +47,7 @@ public:
     // The JSON form: all seven keys, values as they stand.
     QJsonObject toJson() const;
     // Lenient at the top level, strict inside entries; the error is a short English description.
+    static Result<InformationWorkspace, QString> fromJson(JsonNode json);
     static Result<InformationWorkspace, QString> fromJson(const QJsonValue& json);
 
     friend bool operator==(const InformationWorkspace&, const InformationWorkspace&) = default;

@@ -51,6 +51,9 @@ public:
         return m_at == m_end;
     }
 
+    // Where reading stopped.
+    qsizetype offset() const { return m_at - m_begin; }
+
 private:
     using Kind = JsonTree::Kind;
 
@@ -59,11 +62,11 @@ private:
             ++m_at;
     }
 
-    quint32 offset(const char* at) const { return quint32(at - m_begin); }
+    quint32 offsetOf(const char* at) const { return quint32(at - m_begin); }
 
     quint32 append(Kind kind, const char* begin = nullptr, quint32 length = 0, bool escaped = false) {
         const quint32 index = quint32(m_tree.m_entries.size());
-        m_tree.m_entries.push_back({kind, escaped, begin ? offset(begin) : 0, length, index + 1});
+        m_tree.m_entries.push_back({kind, escaped, begin ? offsetOf(begin) : 0, length, index + 1});
         return index;
     }
 
@@ -122,11 +125,13 @@ private:
             skipWhitespace();
             if (m_at == m_end)
                 return false;
-            if (*m_at++ == '}')
+            if (*m_at == '}')
                 break;
-            if (m_at[-1] != ',')
+            if (*m_at != ',')
                 return false;
+            ++m_at;
         }
+        ++m_at;
         close(index, members);
         return true;
     }
@@ -150,11 +155,13 @@ private:
             skipWhitespace();
             if (m_at == m_end)
                 return false;
-            if (*m_at++ == ']')
+            if (*m_at == ']')
                 break;
-            if (m_at[-1] != ',')
+            if (*m_at != ',')
                 return false;
+            ++m_at;
         }
+        ++m_at;
         close(index, elements);
         return true;
     }
@@ -319,15 +326,16 @@ private:
     const char* const m_end;
 };
 
-std::optional<JsonTree> JsonTree::parse(const QByteArray& bytes) {
+Result<JsonTree, qsizetype> JsonTree::parse(const QByteArray& bytes) {
     if (bytes.size() >= std::numeric_limits<quint32>::max())
-        return std::nullopt;
+        return Failure{qsizetype(0)};
     JsonTree tree;
     tree.m_bytes = bytes;
     // About one entry for every ten bytes in typical documents.
     tree.m_entries.reserve(std::size_t(bytes.size() / 10 + 4));
-    if (!JsonTreeParser(tree).parseDocument())
-        return std::nullopt;
+    JsonTreeParser parser(tree);
+    if (!parser.parseDocument())
+        return Failure{parser.offset()};
     return tree;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Result.h"
+
 #include <QByteArray>
 #include <QtGlobal>
-#include <optional>
 #include <vector>
 
 class JsonNode;
@@ -19,7 +20,8 @@ class JsonTree {
 public:
     static constexpr int nestingLimit = 1024;
 
-    static std::optional<JsonTree> parse(const QByteArray& bytes);
+    // The tree, or the byte offset at which the document stops being JSON.
+    static Result<JsonTree, qsizetype> parse(const QByteArray& bytes);
 
     JsonNode root() const;
 

@@ -1,10 +1,9 @@
 #include "WorkspaceFileCoding.h"
 
 #include "CivilCalendar.h"
+#include "JsonTree.h"
 #include "WorkspaceDateCoding.h"
 
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -261,13 +260,10 @@ Result<QByteArray, QString> encode(const InformationWorkspace& workspace) {
 }
 
 Result<InformationWorkspace, QString> decode(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return Failure{
-            QStringLiteral("invalid JSON at offset %1: %2").arg(error.offset).arg(error.errorString())};
-    Result<InformationWorkspace, QString> workspace =
-        InformationWorkspace::fromJson(document.isObject() ? QJsonValue(document.object()) : QJsonValue());
+    const auto tree = JsonTree::parse(bytes);
+    if (!tree)
+        return Failure{QStringLiteral("invalid JSON at offset %1").arg(tree.error())};
+    Result<InformationWorkspace, QString> workspace = InformationWorkspace::fromJson(tree->root());
     if (!workspace)
         return workspace;
     // An offset can carry a date past the years the file holds in UTC; every later save would then fail.

@@ -13,7 +13,7 @@
 // U+FEFF written out at the start of a string, where JSON keeps it; such documents are not compared.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<JsonTree> tree = JsonTree::parse(bytes);
+    const auto tree = JsonTree::parse(bytes);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!tree)

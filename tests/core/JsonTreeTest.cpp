@@ -46,14 +46,14 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const std::optional<JsonTree> tree = JsonTree::parse(bytes);
+        const auto tree = JsonTree::parse(bytes);
         const QString name = QFileInfo(path).fileName();
         // The suite's bare scalars at the top are JSON, but no document of ours is one.
         const bool scalarAtTop = !bytes.trimmed().startsWith('[') && !bytes.trimmed().startsWith('{');
         if (name.startsWith(u"y_") && !scalarAtTop)
-            QVERIFY(tree.has_value());
+            QVERIFY(tree.hasValue());
         if (name.startsWith(u"n_"))
-            QVERIFY(!tree.has_value());
+            QVERIFY(!tree.hasValue());
         const std::optional<QJsonValue> qt = qtValue(bytes);
         if (tree && qt)
             QCOMPARE(tree->root().toJsonValue(), *qt);
@@ -102,7 +102,13 @@ private Q_SLOTS:
     void acceptsAndRefuses() {
         QFETCH(QByteArray, document);
         QFETCH(bool, accepted);
-        QCOMPARE(JsonTree::parse(document).has_value(), accepted);
+        QCOMPARE(JsonTree::parse(document).hasValue(), accepted);
+    }
+
+    void tellsWhereReadingStopped() {
+        QCOMPARE(JsonTree::parse(R"({"a":01})"_ba).error(), 6);
+        QCOMPARE(JsonTree::parse("[1,\n  x]"_ba).error(), 6);
+        QCOMPARE(JsonTree::parse("{} x"_ba).error(), 3);
     }
 
     void readsTexts_data() {
@@ -122,7 +128,7 @@ private Q_SLOTS:
     void readsTexts() {
         QFETCH(QByteArray, document);
         QFETCH(QString, text);
-        const std::optional<JsonTree> tree = JsonTree::parse(document);
+        const auto tree = JsonTree::parse(document);
         QVERIFY(tree);
         QCOMPARE((*tree->root().begin()).toString(), text);
     }
@@ -147,13 +153,13 @@ private Q_SLOTS:
     void readsWholeNumbers() {
         QFETCH(QByteArray, number);
         QFETCH(std::optional<qint64>, integer);
-        const std::optional<JsonTree> tree = JsonTree::parse("[" + number + "]");
+        const auto tree = JsonTree::parse("[" + number + "]");
         QVERIFY(tree);
         QCOMPARE((*tree->root().begin()).toInteger(), integer);
     }
 
     void findsMembers() {
-        const std::optional<JsonTree> tree =
+        const auto tree =
             JsonTree::parse(R"({"a":1,"list":[{"x":[]},null,"s"],"\u0061":2,"n":null,"o":{"a":3}})"_ba);
         QVERIFY(tree);
         const JsonNode root = tree->root();

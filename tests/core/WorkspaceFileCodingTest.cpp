@@ -169,6 +169,17 @@ private Q_SLOTS:
         QCOMPARE(WorkspaceFileCoding::decode("{}").value().version, qint64(1));
     }
 
+    // Of repeated keys the last counts, at the top and among saved entries alike; the others are not read.
+    void decodeTakesTheLastOfRepeatedKeys() {
+        const auto decoded = WorkspaceFileCoding::decode(R"({"version": "x", "version": 3, "saved": {
+            "s": 1, "t": {"savedAt": "2026-08-27T00:00:00Z", "saveReason": "a", "note": ""},
+            "s": {"savedAt": "2026-08-27T00:00:00Z", "saveReason": "b", "note": ""}}})");
+        QVERIFY2(decoded.hasValue(), qPrintable(decoded ? QString() : decoded.error()));
+        QCOMPARE(decoded->version, qint64(3));
+        QCOMPARE(decoded->saved.keys(), QStringList({QStringLiteral("s"), QStringLiteral("t")}));
+        QCOMPARE(decoded->saved.value(QStringLiteral("s")).saveReason, QStringLiteral("b"));
+    }
+
     void encodedWorkspaceDecodesToItselfInWholeSeconds() {
         InformationWorkspace workspace = withText(QStringLiteral("a/b \"c\" 中"));
         workspace.customSources.first().createdAt =
