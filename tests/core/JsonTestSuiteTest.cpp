@@ -1,28 +1,17 @@
 // Feeds every document of the JSON parsing test suite to the decoders that read outside JSON.
 #include "InformationPackSync.h"
-#include "InformationWorkspace.h"
+#include "JsonNode.h"
+#include "JsonTree.h"
+#include "WorkspaceFileCoding.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTest>
 
 namespace {
 
 QString suiteFolder() {
     return QStringLiteral(ZANDRIVEL_TESTDATA_DIR "/json-test-suite");
-}
-
-// The value the workspace decoder is given; nothing when Qt does not decode the bytes.
-std::optional<QJsonValue> decodedValue(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return std::nullopt;
-    if (document.isObject())
-        return QJsonValue(document.object());
-    return QJsonValue(document.array()); // Qt decodes no bare scalar at the top level
 }
 
 } // namespace
@@ -55,11 +44,10 @@ private Q_SLOTS:
         // Nor does any hold a retired-signal list.
         QVERIFY(!InformationPackSync::parseRetiredSignals(bytes).has_value());
 
-        const std::optional<QJsonValue> value = decodedValue(bytes);
-        if (!value)
-            return;
-        const auto workspace = InformationWorkspace::fromJson(*value);
-        if (!value->isObject()) {
+        // The workspace decoder refuses, with a reason, whatever is not a JSON object.
+        const auto tree = JsonTree::parse(bytes);
+        const auto workspace = WorkspaceFileCoding::decode(bytes);
+        if (!tree || !tree->root().isObject()) {
             QVERIFY(!workspace);
             QVERIFY(!workspace.error().isEmpty());
         }
