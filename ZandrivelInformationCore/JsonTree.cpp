@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -176,6 +177,7 @@ private:
         const char* const begin = ++m_at;
         bool escaped = false;
         for (;;) {
+            skipPlainWords();
             while (m_at != m_end && plainStringBytes[static_cast<unsigned char>(*m_at)])
                 ++m_at;
             if (m_at == m_end)
@@ -183,7 +185,9 @@ private:
             const auto byte = static_cast<unsigned char>(*m_at);
             if (byte == '"')
                 break;
-            if (byte == '\\') {
+            if (isCommonThreeByteCharacter()) {
+                m_at += 3;
+            } else if (byte == '\\') {
                 escaped = true;
                 if (!skipEscape())
                     return false;
@@ -194,6 +198,31 @@ private:
         append(Kind::string, begin, quint32(m_at - begin), escaped);
         ++m_at;
         return true;
+    }
+
+    // Eight plain bytes at a time, while the next eight hold no quote, backslash, control or non-ASCII byte.
+    void skipPlainWords() {
+        constexpr quint64 ones = 0x0101010101010101;
+        constexpr quint64 highs = 0x8080808080808080;
+        const auto hasZeroByte = [](quint64 word) { return (word - ones) & ~word & highs; };
+        while (m_end - m_at >= 8) {
+            quint64 word;
+            std::memcpy(&word, m_at, sizeof word);
+            const quint64 below20 = (word - ones * 0x20) & ~word & highs;
+            if ((word & highs) | below20 | hasZeroByte(word ^ (ones * '"')) |
+                hasZeroByte(word ^ (ones * '\\')))
+                return;
+            m_at += 8;
+        }
+    }
+
+    // Most of the Han, kana and hangul text: a lead byte E1 to EC with two continuation bytes.
+    bool isCommonThreeByteCharacter() const {
+        if (m_end - m_at < 3)
+            return false;
+        const auto lead = static_cast<unsigned char>(m_at[0]);
+        return lead >= 0xE1 && lead <= 0xEC && isContinuation(static_cast<unsigned char>(m_at[1])) &&
+               isContinuation(static_cast<unsigned char>(m_at[2]));
     }
 
     bool skipEscape() {

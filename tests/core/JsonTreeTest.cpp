@@ -78,6 +78,8 @@ private Q_SLOTS:
         QTest::newRow("second document") << "{}{}"_ba << false;
         QTest::newRow("nul after") << QByteArray("{}\0", 3) << false;
         QTest::newRow("control character") << "[\"\x01\"]"_ba << false;
+        QTest::newRow("control character after plain words") << "[\"abcdefghijklmnop\x1F\"]"_ba << false;
+        QTest::newRow("bad sequence after plain words") << "[\"abcdefghijklmnop\xC0\xAF\"]"_ba << false;
         QTest::newRow("unknown escape") << R"(["\x"])"_ba << false;
         QTest::newRow("short unicode escape") << R"(["\u12"])"_ba << false;
         QTest::newRow("unterminated string") << "[\"abc"_ba << false;
