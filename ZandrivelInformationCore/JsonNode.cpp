@@ -158,7 +158,8 @@ QJsonValue JsonNode::toJsonValue() const {
     case JsonTree::Kind::trueValue:
         return QJsonValue(toBool());
     case JsonTree::Kind::number:
-        if (const std::optional<qint64> integer = toInteger(); integer && isIntegerText(text()))
+        // Qt keeps every whole number within 64 bits as one, whatever its text.
+        if (const std::optional<qint64> integer = toInteger())
             return QJsonValue(*integer);
         return QJsonValue(toDouble());
     case JsonTree::Kind::string:
