@@ -179,6 +179,8 @@ private Q_SLOTS:
             << packBytesWith(u"selectionHistory", QJsonObject()) << malformed;
         QTest::newRow("count a fraction") << withRawNumber(good, "1.5") << malformed;
         QTest::newRow("count over 64 bits") << withRawNumber(good, "9223372036854775808") << malformed;
+        QTest::newRow("count under 64 bits by one")
+            << withRawNumber(good, "-9223372036854775809") << malformed;
         QTest::newRow("count far over 64 bits") << withRawNumber(good, "1e30") << malformed;
         QTest::newRow("count a string") << withRawNumber(good, "\"42\"") << malformed;
         QTest::newRow("count missing") << packBytesWith(u"checkedEntryCount", absent) << malformed;
