@@ -64,16 +64,6 @@ std::optional<qint64> millisecondsOf(QStringView text) {
     return std::nullopt;
 }
 
-using SignalRefs = QList<const InformationSignal*>;
-
-QList<InformationSignal> copies(const SignalRefs& refs) {
-    QList<InformationSignal> result;
-    result.reserve(refs.size());
-    for (const InformationSignal* signal : refs)
-        result.append(*signal);
-    return result;
-}
-
 // What `hidden` holds about one signal id: the bare id, and the observedAt texts of hidden versions.
 struct HiddenMarks {
     bool everyVersion = false;
@@ -100,20 +90,6 @@ bool isHidden(const QHash<QStringView, HiddenMarks>& marks, const InformationSig
     return found->everyVersion || found->versions.contains(QStringView(signal.observedAt));
 }
 
-SignalRefs visible(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
-    const QHash<QStringView, HiddenMarks> hidden = hiddenMarks(workspace.hidden);
-    SignalRefs shown;
-    SignalRefs moved;
-    shown.reserve(signals.size());
-    for (const InformationSignal& signal : signals) {
-        if (isHidden(hidden, signal))
-            continue;
-        (workspace.reducedLanes.contains(signal.lane) ? moved : shown).append(&signal);
-    }
-    shown.append(moved);
-    return shown;
-}
-
 // The day of the previous selection: the greatest date below the as-of Beijing day, the first on ties.
 QSet<QString> previousFocus(const QList<SelectionDay>& history, const QString& asOfDay) {
     const SelectionDay* previous = nullptr;
@@ -128,15 +104,116 @@ QSet<QString> previousFocus(const QList<SelectionDay>& history, const QString& a
     return QSet<QString>(previous->focusSignalIds.cbegin(), previous->focusSignalIds.cend());
 }
 
-SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
-                     const QList<SelectionDay>& history) {
+// True when `refs` are the signals themselves, all of them in their order.
+bool isWholeList(const SignalRefs& refs, const QList<InformationSignal>& signals) {
+    if (refs.size() != signals.size())
+        return false;
+    for (qsizetype index = 0; index < refs.size(); ++index) {
+        if (refs[index] != &signals[index])
+            return false;
+    }
+    return true;
+}
+
+// The newest version of each of `threads` among the signals, the first on equal times; null for a thread
+// with no signal. Every thread is a key, so one lookup per signal serves as the membership test as well.
+QHash<QStringView, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
+                                                            const QStringList& threads) {
+    QHash<QStringView, const InformationSignal*> latest;
+    latest.reserve(threads.size());
+    for (const QString& thread : threads)
+        latest.insert(thread, nullptr);
+    for (const InformationSignal& signal : signals) {
+        const auto found = latest.find(signal.followTarget.id);
+        if (found != latest.end() &&
+            (!*found || PlainTextOrder::less((*found)->observedAt, signal.observedAt)))
+            *found = &signal;
+    }
+    return latest;
+}
+
+} // namespace
+
+QString versionKey(const InformationSignal& signal) {
+    return signal.id + u'@' + signal.observedAt;
+}
+
+QList<InformationSignal> today(const QList<InformationSignal>& signals,
+                               const InformationWorkspace& workspace) {
+    const SignalRefs shown = todayRefs(signals, workspace);
+    // Nothing hidden and nothing moved: the list itself, shared rather than copied.
+    if (isWholeList(shown, signals))
+        return signals;
+    return values(shown);
+}
+
+QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
+                                      const InformationWorkspace& workspace, int limit, QStringView asOf,
+                                      const QList<SelectionDay>& history) {
+    if (limit < 1)
+        return {};
+    return values(focusedAmongVisible(todayRefs(signals, workspace), limit, asOf, history));
+}
+
+QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
+                                        const InformationWorkspace& workspace, int limit, QStringView asOf) {
+    return values(remainingAmongVisible(todayRefs(signals, workspace), limit, asOf));
+}
+
+// Orders kept entries like QDateTime does (an invalid time before every valid one), compared as numbers.
+struct KeptEntry {
+    QStringView id;
+    bool valid = false;
+    qint64 savedAt = 0;
+
+    bool newerThan(const KeptEntry& other) const {
+        if (valid != other.valid)
+            return valid;
+        if (savedAt != other.savedAt)
+            return savedAt > other.savedAt;
+        return PlainTextOrder::less(id, other.id);
+    }
+};
+
+QList<InformationSignal> kept(const QList<InformationSignal>& signals,
+                              const InformationWorkspace& workspace) {
+    return values(keptRefs(signals, workspace));
+}
+
+QList<InformationSignal> following(const QList<InformationSignal>& signals,
+                                   const InformationWorkspace& workspace) {
+    const auto latest = latestByThread(signals, workspace.following);
+    SignalRefs result;
+    for (const QString& thread : workspace.following) {
+        if (const InformationSignal* signal = latest.value(thread))
+            result.append(signal);
+    }
+    return values(result);
+}
+
+SignalRefs todayRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
+    const QHash<QStringView, HiddenMarks> hidden = hiddenMarks(workspace.hidden);
+    SignalRefs shown;
+    SignalRefs moved;
+    shown.reserve(signals.size());
+    for (const InformationSignal& signal : signals) {
+        if (isHidden(hidden, signal))
+            continue;
+        (workspace.reducedLanes.contains(signal.lane) ? moved : shown).append(&signal);
+    }
+    shown.append(moved);
+    return shown;
+}
+
+SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView asOf,
+                               const QList<SelectionDay>& history) {
     if (limit < 1)
         return {};
     SignalRefs updates;
     SignalRefs news;
-    updates.reserve(shown.size());
-    news.reserve(shown.size());
-    for (const InformationSignal* signal : shown)
+    updates.reserve(visible.size());
+    news.reserve(visible.size());
+    for (const InformationSignal* signal : visible)
         (signal->kind == InformationSignalKind::update ? updates : news).append(signal);
 
     const std::optional<qint64> asOfMilliseconds = isoMilliseconds(asOf);
@@ -182,76 +259,23 @@ SignalRefs focusRefs(const SignalRefs& shown, int limit, QStringView asOf,
     return selected;
 }
 
-// The newest version of each of `threads` among the signals, the first on equal times; null for a thread
-// with no signal. Every thread is a key, so one lookup per signal serves as the membership test as well.
-QHash<QStringView, const InformationSignal*> latestByThread(const QList<InformationSignal>& signals,
-                                                            const QStringList& threads) {
-    QHash<QStringView, const InformationSignal*> latest;
-    latest.reserve(threads.size());
-    for (const QString& thread : threads)
-        latest.insert(thread, nullptr);
-    for (const InformationSignal& signal : signals) {
-        const auto found = latest.find(signal.followTarget.id);
-        if (found != latest.end() &&
-            (!*found || PlainTextOrder::less((*found)->observedAt, signal.observedAt)))
-            *found = &signal;
-    }
-    return latest;
-}
-
-} // namespace
-
-QString versionKey(const InformationSignal& signal) {
-    return signal.id + u'@' + signal.observedAt;
-}
-
-QList<InformationSignal> today(const QList<InformationSignal>& signals,
-                               const InformationWorkspace& workspace) {
-    return copies(visible(signals, workspace));
-}
-
-QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
-                                      const InformationWorkspace& workspace, int limit, QStringView asOf,
-                                      const QList<SelectionDay>& history) {
-    if (limit < 1)
-        return {};
-    return copies(focusRefs(visible(signals, workspace), limit, asOf, history));
-}
-
-QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
-                                        const InformationWorkspace& workspace, int limit, QStringView asOf) {
-    const SignalRefs shown = visible(signals, workspace);
+SignalRefs remainingAmongVisible(const SignalRefs& visible, int limit, QStringView asOf) {
     QSet<QStringView> focusIds;
-    for (const InformationSignal* signal : focusRefs(shown, limit, asOf, InformationSeed::selectionHistory()))
+    for (const InformationSignal* signal :
+         focusedAmongVisible(visible, limit, asOf, InformationSeed::selectionHistory()))
         focusIds.insert(signal->id);
     SignalRefs rest;
-    rest.reserve(shown.size());
-    for (const InformationSignal* signal : shown) {
+    rest.reserve(visible.size());
+    for (const InformationSignal* signal : visible) {
         if (!focusIds.contains(signal->id))
             rest.append(signal);
     }
-    return copies(rest);
+    return rest;
 }
-
-// Orders kept entries like QDateTime does (an invalid time before every valid one), compared as numbers.
-struct KeptEntry {
-    QStringView id;
-    bool valid = false;
-    qint64 savedAt = 0;
-
-    bool newerThan(const KeptEntry& other) const {
-        if (valid != other.valid)
-            return valid;
-        if (savedAt != other.savedAt)
-            return savedAt > other.savedAt;
-        return PlainTextOrder::less(id, other.id);
-    }
-};
 
 // A list that repeats an id has no single signal for a kept entry: every signal carrying the id brings
 // its thread in (input order), so no kept thread is dropped and none is listed twice.
-QList<InformationSignal> kept(const QList<InformationSignal>& signals,
-                              const InformationWorkspace& workspace) {
+SignalRefs keptRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
     // Only the kept ids need an index.
     QHash<QStringView, QVarLengthArray<const InformationSignal*, 1>> byId;
     byId.reserve(workspace.saved.size());
@@ -293,18 +317,15 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals,
         if (const InformationSignal* signal = latest.value(thread))
             add(signal);
     }
-    return copies(result);
+    return result;
 }
 
-QList<InformationSignal> following(const QList<InformationSignal>& signals,
-                                   const InformationWorkspace& workspace) {
-    const auto latest = latestByThread(signals, workspace.following);
-    SignalRefs result;
-    for (const QString& thread : workspace.following) {
-        if (const InformationSignal* signal = latest.value(thread))
-            result.append(signal);
-    }
-    return copies(result);
+QList<InformationSignal> values(const SignalRefs& refs) {
+    QList<InformationSignal> result;
+    result.reserve(refs.size());
+    for (const InformationSignal* signal : refs)
+        result.append(*signal);
+    return result;
 }
 
 // Only ASCII can pass the checks below, so UTF-16 positions here are the UTF-8 byte positions.

@@ -45,6 +45,26 @@ QList<InformationSignal> kept(const QList<InformationSignal>& signals, const Inf
 QList<InformationSignal> following(const QList<InformationSignal>& signals,
                                    const InformationWorkspace& workspace);
 
+// --- The same lists as pointers into the signals they were taken from, for callers that count or filter
+// before they copy. A pointer stays valid while that list is left unchanged. ---
+
+using SignalRefs = QList<const InformationSignal*>;
+
+// What today() gives, as pointers into `signals`.
+SignalRefs todayRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
+
+// What focusedToday() and remainingToday() give for signals that are already visible: a today list, or
+// part of one in its order, which today() would leave as it is.
+SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView asOf,
+                               const QList<SelectionDay>& history);
+SignalRefs remainingAmongVisible(const SignalRefs& visible, int limit, QStringView asOf);
+
+// What kept() gives, as pointers into `signals`.
+SignalRefs keptRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
+
+// The signals themselves, in the given order.
+QList<InformationSignal> values(const SignalRefs& refs);
+
 // --- Instant parsing helpers, used by the projections, the verified-ago label and their tests. ---
 
 // The hand-written UTC fast path: "yyyy-MM-ddThh:mm:ss[.f...]Z" (T or t, Z upper case only) to seconds
