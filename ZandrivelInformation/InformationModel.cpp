@@ -75,6 +75,19 @@ void appendLowered(QString& out, const QString& text) {
     }
 }
 
+// The card's title, source, thread label and scope, the entry's reason (the signal's own when there is no
+// entry) and its note, lowered and joined by spaces, into `text`.
+void keptSearchText(QString& text, const InformationSignal& card, const SavedInformation* entry) {
+    text.truncate(0);
+    for (const QString* part : {&card.title, &card.source, &card.followTarget.label, &card.followTarget.scope,
+                                entry ? &entry->saveReason : &card.why}) {
+        appendLowered(text, *part);
+        text.append(u' ');
+    }
+    if (entry)
+        appendLowered(text, entry->note);
+}
+
 template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
     if (!list.contains(value))
         list.append(value);
@@ -182,11 +195,13 @@ void InformationModel::setSelectedArchiveDay(const std::optional<QString>& day) 
 void InformationModel::setSignals(const QList<InformationSignal>& signals) {
     m_signals = signals;
     m_threadIndexCache.reset();
+    m_idIndexCache.reset();
     Q_EMIT signalsChanged();
 }
 
 void InformationModel::setRetiredSignals(const QList<InformationSignal>& signals) {
     m_retiredSignals = signals;
+    m_idIndexCache.reset();
     dropCaches();
     Q_EMIT retiredSignalsChanged();
 }
@@ -406,21 +421,27 @@ QList<SelectionDay> InformationModel::archiveDays() const {
 }
 
 QHash<QString, InformationSignal> InformationModel::signalIndex() const {
-    if (!m_signalIndexCache) {
-        // A live signal wins over a retired one under the same id.
+    if (!m_signalIndexCache)
+        m_signalIndexCache = idIndex();
+    return *m_signalIndexCache;
+}
+
+const QHash<QString, InformationSignal>& InformationModel::idIndex() const {
+    if (!m_idIndexCache) {
         QHash<QString, InformationSignal> index;
         index.reserve(m_retiredSignals.size() + m_signals.size());
         for (const InformationSignal& signal : m_retiredSignals)
             index.insert(signal.id, signal);
         for (const InformationSignal& signal : m_signals)
             index.insert(signal.id, signal);
-        m_signalIndexCache = std::move(index);
+        m_idIndexCache = std::move(index);
     }
-    return *m_signalIndexCache;
+    return *m_idIndexCache;
 }
 
 std::optional<InformationSignal> InformationModel::signalById(const QString& id) const {
-    const QHash<QString, InformationSignal> index = signalIndex();
+    // The same entry signalIndex() would give, without copying the index.
+    const QHash<QString, InformationSignal>& index = m_signalIndexCache ? *m_signalIndexCache : idIndex();
     const auto found = index.constFind(id);
     if (found == index.constEnd())
         return std::nullopt;
@@ -436,39 +457,55 @@ void InformationModel::openArchiveDay(const QString& day) {
     setSelectedArchiveDay(day);
 }
 
+InformationModel::SignalRefs InformationModel::visibleRefs() const {
+    if (!m_visibleSignalsCache)
+        return InformationProjection::todayRefs(m_signals, m_workspace);
+    SignalRefs refs;
+    refs.reserve(m_visibleSignalsCache->size());
+    for (const InformationSignal& signal : std::as_const(*m_visibleSignalsCache))
+        refs.append(&signal);
+    return refs;
+}
+
+InformationModel::SignalRefs InformationModel::laneFilteredRefs() const {
+    SignalRefs refs = visibleRefs();
+    if (m_activeLane)
+        refs.removeIf(
+            [lane = *m_activeLane](const InformationSignal* signal) { return signal->lane != lane; });
+    return refs;
+}
+
 int InformationModel::laneAllCount() const {
-    return static_cast<int>(visibleSignals().size());
+    if (m_visibleSignalsCache)
+        return static_cast<int>(m_visibleSignalsCache->size());
+    return static_cast<int>(visibleRefs().size());
 }
 
 int InformationModel::laneCount(InformationLane lane) const {
-    const QList<InformationSignal> visible = visibleSignals();
+    const SignalRefs visible = visibleRefs();
     return static_cast<int>(
         std::count_if(visible.cbegin(), visible.cend(),
-                      [lane](const InformationSignal& signal) { return signal.lane == lane; }));
+                      [lane](const InformationSignal* signal) { return signal->lane == lane; }));
 }
 
 QList<InformationSignal> InformationModel::laneFilteredSignals() const {
-    const QList<InformationSignal> visible = visibleSignals();
     if (!m_activeLane)
-        return visible;
-    QList<InformationSignal> filtered;
-    for (const InformationSignal& signal : visible) {
-        if (signal.lane == *m_activeLane)
-            filtered.append(signal);
-    }
-    return filtered;
+        return visibleSignals();
+    return InformationProjection::values(laneFilteredRefs());
 }
 
+// The lane-filtered list is a part of the visible list in its order, which the projections' visible step
+// leaves as it is, so the focus and remaining steps take it directly.
 QList<InformationSignal> InformationModel::focusedSignals() const {
-    const QList<InformationSignal> candidates = laneFilteredSignals();
+    const SignalRefs candidates = laneFilteredRefs();
     const QString key = focusDayKey(m_packAsOf);
     const auto day = std::find_if(m_selectionDays.cbegin(), m_selectionDays.cend(),
                                   [&key](const SelectionDay& entry) { return entry.date == key; });
     if (!key.isEmpty() && day != m_selectionDays.cend()) {
-        QSet<QString> candidateIds;
+        QSet<QStringView> candidateIds;
         candidateIds.reserve(candidates.size());
-        for (const InformationSignal& signal : candidates)
-            candidateIds.insert(signal.id);
+        for (const InformationSignal* signal : candidates)
+            candidateIds.insert(signal->id);
         const QHash<QString, InformationSignal> index = signalIndex();
         QList<InformationSignal> focus;
         for (const QString& id : day->focusSignalIds) {
@@ -481,14 +518,14 @@ QList<InformationSignal> InformationModel::focusedSignals() const {
         if (!focus.isEmpty())
             return focus;
     }
-    return InformationProjection::focusedToday(candidates, m_workspace,
-                                               InformationProjection::defaultFocusLimit, m_packAsOf,
-                                               InformationSeed::selectionHistory());
+    return InformationProjection::values(
+        InformationProjection::focusedAmongVisible(candidates, InformationProjection::defaultFocusLimit,
+                                                   m_packAsOf, InformationSeed::selectionHistory()));
 }
 
 QList<InformationSignal> InformationModel::remainingSignals() const {
-    return InformationProjection::remainingToday(laneFilteredSignals(), m_workspace,
-                                                 InformationProjection::defaultFocusLimit, m_packAsOf);
+    return InformationProjection::values(InformationProjection::remainingAmongVisible(
+        laneFilteredRefs(), InformationProjection::defaultFocusLimit, m_packAsOf));
 }
 
 QString InformationModel::keptSearchQuery() const {
@@ -496,27 +533,18 @@ QString InformationModel::keptSearchQuery() const {
 }
 
 QList<InformationSignal> InformationModel::keptSignals() const {
-    QList<InformationSignal> cards = InformationProjection::kept(m_signals, m_workspace);
+    SignalRefs cards = InformationProjection::keptRefs(m_signals, m_workspace);
     const QString query = keptSearchQuery();
-    if (query.isEmpty())
-        return cards;
-    const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
-    QString text; // reused, so each card's search text costs no allocation
-    // Filtered in place: the cards that stay are not copied again.
-    cards.removeIf([&](const InformationSignal& signal) {
-        const auto found = entries.constFind(signal.followTarget.id);
-        const SavedInformation* entry = found == entries.cend() ? nullptr : &found->value();
-        text.truncate(0);
-        for (const QString* part : {&signal.title, &signal.source, &signal.followTarget.label,
-                                    &signal.followTarget.scope, entry ? &entry->saveReason : &signal.why}) {
-            appendLowered(text, *part);
-            text.append(u' ');
-        }
-        if (entry)
-            appendLowered(text, entry->note);
-        return !text.contains(query);
-    });
-    return cards;
+    if (!query.isEmpty()) {
+        const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
+        QString text; // reused, so each card's search text costs no allocation
+        cards.removeIf([&](const InformationSignal* card) {
+            const auto found = entries.constFind(card->followTarget.id);
+            keptSearchText(text, *card, found == entries.cend() ? nullptr : &found->value());
+            return !text.contains(query);
+        });
+    }
+    return InformationProjection::values(cards);
 }
 
 QList<CustomInformationSource> InformationModel::keptCustomSources() const {
@@ -532,7 +560,7 @@ QList<CustomInformationSource> InformationModel::keptCustomSources() const {
 }
 
 int InformationModel::keptItemCount() const {
-    return static_cast<int>(InformationProjection::kept(m_signals, m_workspace).size() +
+    return static_cast<int>(InformationProjection::keptRefs(m_signals, m_workspace).size() +
                             m_workspace.customSources.size());
 }
 

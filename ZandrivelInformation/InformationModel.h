@@ -223,6 +223,12 @@ private:
     static QString keepReceipt(const InformationSignal& signal);
     static QString intakeMessage(InformationIntakeFailure failure);
     QString keptSearchQuery() const;
+    using SignalRefs = QList<const InformationSignal*>;
+    // The visible signals as pointers: into the cached list when it is filled, else into `signals`.
+    SignalRefs visibleRefs() const;
+    SignalRefs laneFilteredRefs() const;
+    // Retired then live signals by id, the live one winning.
+    const QHash<QString, InformationSignal>& idIndex() const;
 
     // Published fields.
     Surface m_surface = Surface::today;
@@ -252,6 +258,8 @@ private:
     bool m_updateProbeRan = false;
     // Depends on `signals` alone.
     mutable std::optional<ThreadIndex> m_threadIndexCache;
+    // Depends on `signals` and `retiredSignals` alone, so a workspace change leaves it.
+    mutable std::optional<QHash<QString, InformationSignal>> m_idIndexCache;
 
     InformationModelEnvironment m_environment;
     InformationDownloader* m_downloader = nullptr;
