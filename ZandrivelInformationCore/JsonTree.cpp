@@ -101,69 +101,53 @@ private:
     }
 
     bool parseObject(int depth) {
-        if (depth > JsonTree::nestingLimit)
-            return false;
-        ++m_at;
-        const quint32 index = append(Kind::object);
-        quint32 members = 0;
-        skipWhitespace();
-        if (m_at != m_end && *m_at == '}') {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
-            skipWhitespace();
-            if (m_at == m_end || *m_at != '"' || !parseString())
-                return false;
-            skipWhitespace();
-            if (m_at == m_end || *m_at != ':')
-                return false;
-            ++m_at;
-            skipWhitespace();
-            if (!parseValue(depth))
-                return false;
-            ++members;
-            skipWhitespace();
-            if (m_at == m_end)
-                return false;
-            if (*m_at == '}')
-                break;
-            if (*m_at != ',')
-                return false;
-            ++m_at;
-        }
-        ++m_at;
-        close(index, members);
-        return true;
+        return parseContainer(Kind::object, '}', depth, [this, depth] { return parseMember(depth); });
     }
 
     bool parseArray(int depth) {
+        return parseContainer(Kind::array, ']', depth, [this, depth] { return parseValue(depth); });
+    }
+
+    bool parseMember(int depth) {
+        if (m_at == m_end || *m_at != '"' || !parseString())
+            return false;
+        skipWhitespace();
+        if (m_at == m_end || *m_at != ':')
+            return false;
+        ++m_at;
+        skipWhitespace();
+        return parseValue(depth);
+    }
+
+    // Elements separated by commas up to `closing`; the opening bracket is at m_at.
+    template <typename ParseElement>
+    bool parseContainer(Kind kind, char closing, int depth, ParseElement parseElement) {
         if (depth > JsonTree::nestingLimit)
             return false;
         ++m_at;
-        const quint32 index = append(Kind::array);
-        quint32 elements = 0;
+        const quint32 index = append(kind);
         skipWhitespace();
-        if (m_at != m_end && *m_at == ']') {
+        if (m_at != m_end && *m_at == closing) {
             ++m_at;
             return true;
         }
+        quint32 count = 0;
         for (;;) {
             skipWhitespace();
-            if (!parseValue(depth))
+            if (!parseElement())
                 return false;
-            ++elements;
+            ++count;
             skipWhitespace();
             if (m_at == m_end)
                 return false;
-            if (*m_at == ']')
+            if (*m_at == closing)
                 break;
             if (*m_at != ',')
                 return false;
             ++m_at;
         }
         ++m_at;
-        close(index, elements);
+        close(index, count);
         return true;
     }
 
