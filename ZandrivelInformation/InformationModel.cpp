@@ -195,6 +195,7 @@ void InformationModel::setSelectedArchiveDay(const std::optional<QString>& day) 
 void InformationModel::setSignals(const QList<InformationSignal>& signals) {
     m_signals = signals;
     m_threadIndexCache.reset();
+    m_signalLookupCache.reset();
     m_idIndexCache.reset();
     Q_EMIT signalsChanged();
 }
@@ -404,7 +405,7 @@ void InformationModel::probeAppUpdateOnce() {
 
 QList<InformationSignal> InformationModel::visibleSignals() const {
     if (!m_visibleSignalsCache)
-        m_visibleSignalsCache = InformationProjection::today(m_signals, m_workspace);
+        m_visibleSignalsCache = InformationProjection::today(signalLookup(), m_workspace);
     return *m_visibleSignalsCache;
 }
 
@@ -439,6 +440,12 @@ const QHash<QString, InformationSignal>& InformationModel::idIndex() const {
     return *m_idIndexCache;
 }
 
+const SignalLookup& InformationModel::signalLookup() const {
+    if (!m_signalLookupCache)
+        m_signalLookupCache.emplace(m_signals);
+    return *m_signalLookupCache;
+}
+
 std::optional<InformationSignal> InformationModel::signalById(const QString& id) const {
     // The same entry signalIndex() would give, without copying the index.
     const QHash<QString, InformationSignal>& index = m_signalIndexCache ? *m_signalIndexCache : idIndex();
@@ -459,7 +466,7 @@ void InformationModel::openArchiveDay(const QString& day) {
 
 InformationModel::SignalRefs InformationModel::visibleRefs() const {
     if (!m_visibleSignalsCache)
-        return InformationProjection::todayRefs(m_signals, m_workspace);
+        return InformationProjection::todayRefs(signalLookup(), m_workspace);
     SignalRefs refs;
     refs.reserve(m_visibleSignalsCache->size());
     for (const InformationSignal& signal : std::as_const(*m_visibleSignalsCache))
@@ -533,7 +540,7 @@ QString InformationModel::keptSearchQuery() const {
 }
 
 QList<InformationSignal> InformationModel::keptSignals() const {
-    SignalRefs cards = InformationProjection::keptRefs(m_signals, m_workspace);
+    SignalRefs cards = InformationProjection::keptRefs(signalLookup(), m_workspace);
     const QString query = keptSearchQuery();
     if (!query.isEmpty()) {
         const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
@@ -560,7 +567,7 @@ QList<CustomInformationSource> InformationModel::keptCustomSources() const {
 }
 
 int InformationModel::keptItemCount() const {
-    return static_cast<int>(InformationProjection::keptRefs(m_signals, m_workspace).size() +
+    return static_cast<int>(InformationProjection::keptRefs(signalLookup(), m_workspace).size() +
                             m_workspace.customSources.size());
 }
 
@@ -582,16 +589,18 @@ InformationModel::savedEntry(const InformationSignal& signal) const {
 }
 
 QHash<QStringView, InformationModel::SavedEntryRef> InformationModel::savedEntriesByThread() const {
-    const ThreadIndex& index = threadIndex();
+    const SignalLookup& lookup = signalLookup();
     QHash<QStringView, SavedEntryRef> chosen;
     chosen.reserve(m_workspace.saved.size());
     for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
-        const auto thread = index.threadById.constFind(entry.key());
-        if (thread == index.threadById.cend())
+        // An id belongs to the thread of its first signal, as in the thread index.
+        const SignalLookup::Signals& carriers = lookup.withId(entry.key());
+        if (carriers.isEmpty())
             continue;
-        const auto best = chosen.constFind(*thread);
+        const QStringView thread = carriers.first()->followTarget.id;
+        const auto best = chosen.constFind(thread);
         if (best == chosen.cend() || isLaterEntry(entry, *best))
-            chosen.insert(*thread, entry);
+            chosen.insert(thread, entry);
     }
     return chosen;
 }

@@ -13,6 +13,7 @@
 #include "RawValueEnum.h"
 #include "SavedInformation.h"
 #include "SelectionDay.h"
+#include "SignalLookup.h"
 #include "WeeklyDigest.h"
 
 #include <QByteArray>
@@ -216,7 +217,7 @@ private:
     // A kept entry in place in the workspace.
     using SavedEntryRef = QMap<QString, SavedInformation>::const_iterator;
     static bool isLaterEntry(SavedEntryRef candidate, SavedEntryRef chosen);
-    // savedEntry() of every thread with a saved entry, in one pass, keyed by views into the thread index.
+    // savedEntry() of every thread with a saved entry, in one pass, keyed by views into the signals.
     QHash<QStringView, SavedEntryRef> savedEntriesByThread() const;
     Mutation unkeepMutation(const InformationSignal& signal) const;
     Mutation keepMutation(const InformationSignal& signal) const;
@@ -229,6 +230,7 @@ private:
     SignalRefs laneFilteredRefs() const;
     // Retired then live signals by id, the live one winning.
     const QHash<QString, InformationSignal>& idIndex() const;
+    const SignalLookup& signalLookup() const;
 
     // Published fields.
     Surface m_surface = Surface::today;
@@ -256,8 +258,9 @@ private:
     std::optional<InformationWorkspaceRepository> m_repository;
     std::optional<InformationWorkspace> m_undoWorkspace;
     bool m_updateProbeRan = false;
-    // Depends on `signals` alone.
+    // Depend on `signals` alone.
     mutable std::optional<ThreadIndex> m_threadIndexCache;
+    mutable std::optional<SignalLookup> m_signalLookupCache;
     // Depends on `signals` and `retiredSignals` alone, so a workspace change leaves it.
     mutable std::optional<QHash<QString, InformationSignal>> m_idIndexCache;
 

@@ -104,6 +104,22 @@ QSet<QString> previousFocus(const QList<SelectionDay>& history, const QString& a
     return QSet<QString>(previous->focusSignalIds.cbegin(), previous->focusSignalIds.cend());
 }
 
+// The signals that are not hidden, those of reduced lanes moved after the rest, input order kept.
+template <typename IsHidden>
+SignalRefs visibleInOrder(const QList<InformationSignal>& signals, const QList<InformationLane>& reduced,
+                          IsHidden isHidden) {
+    SignalRefs shown;
+    SignalRefs moved;
+    shown.reserve(signals.size());
+    for (const InformationSignal& signal : signals) {
+        if (isHidden(signal))
+            continue;
+        (reduced.contains(signal.lane) ? moved : shown).append(&signal);
+    }
+    shown.append(moved);
+    return shown;
+}
+
 // True when `refs` are the signals themselves, all of them in their order.
 bool isWholeList(const SignalRefs& refs, const QList<InformationSignal>& signals) {
     if (refs.size() != signals.size())
@@ -147,6 +163,13 @@ QList<InformationSignal> today(const QList<InformationSignal>& signals,
     return values(shown);
 }
 
+QList<InformationSignal> today(const SignalLookup& lookup, const InformationWorkspace& workspace) {
+    const SignalRefs shown = todayRefs(lookup, workspace);
+    if (isWholeList(shown, lookup.signals()))
+        return lookup.signals();
+    return values(shown);
+}
+
 QList<InformationSignal> focusedToday(const QList<InformationSignal>& signals,
                                       const InformationWorkspace& workspace, int limit, QStringView asOf,
                                       const QList<SelectionDay>& history) {
@@ -175,6 +198,43 @@ struct KeptEntry {
     }
 };
 
+// The kept cards from the saved entries, then the followed threads none of them brought in. `withId` gives
+// the signals carrying an id; `latestFollowed` the newest version of a followed thread, null for a thread
+// that is not followed or has no signal.
+template <typename WithId, typename LatestFollowed>
+SignalRefs keptCards(const InformationWorkspace& workspace, WithId withId, LatestFollowed latestFollowed) {
+    QList<KeptEntry> entries;
+    entries.reserve(workspace.saved.size());
+    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry) {
+        const QDateTime& savedAt = entry.value().savedAt;
+        entries.append({entry.key(), savedAt.isValid(), savedAt.isValid() ? savedAt.toMSecsSinceEpoch() : 0});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const KeptEntry& left, const KeptEntry& right) { return left.newerThan(right); });
+
+    QSet<QStringView> emitted;
+    emitted.reserve(entries.size() + workspace.following.size());
+    SignalRefs result;
+    const auto add = [&](const InformationSignal* signal) {
+        if (emitted.contains(signal->followTarget.id))
+            return;
+        emitted.insert(signal->followTarget.id);
+        result.append(signal);
+    };
+    for (const KeptEntry& entry : std::as_const(entries)) {
+        // A thread is shown by its newest version only while it is followed.
+        for (const InformationSignal* saved : withId(entry.id)) {
+            const InformationSignal* latest = latestFollowed(saved->followTarget.id);
+            add(latest ? latest : saved);
+        }
+    }
+    for (const QString& thread : workspace.following) {
+        if (const InformationSignal* signal = latestFollowed(thread))
+            add(signal);
+    }
+    return result;
+}
+
 QList<InformationSignal> kept(const QList<InformationSignal>& signals,
                               const InformationWorkspace& workspace) {
     return values(keptRefs(signals, workspace));
@@ -193,16 +253,26 @@ QList<InformationSignal> following(const QList<InformationSignal>& signals,
 
 SignalRefs todayRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
     const QHash<QStringView, HiddenMarks> hidden = hiddenMarks(workspace.hidden);
-    SignalRefs shown;
-    SignalRefs moved;
-    shown.reserve(signals.size());
-    for (const InformationSignal& signal : signals) {
-        if (isHidden(hidden, signal))
-            continue;
-        (workspace.reducedLanes.contains(signal.lane) ? moved : shown).append(&signal);
+    return visibleInOrder(signals, workspace.reducedLanes,
+                          [&hidden](const InformationSignal& signal) { return isHidden(hidden, signal); });
+}
+
+// Each hidden key looked up by id, so the signals' own texts are read only where a key names them.
+SignalRefs todayRefs(const SignalLookup& lookup, const InformationWorkspace& workspace) {
+    QList<bool> hidden(lookup.signals().size(), false);
+    for (const QString& key : workspace.hidden) {
+        for (const InformationSignal* signal : lookup.withId(key))
+            hidden[lookup.indexOf(signal)] = true;
+        for (qsizetype at = key.indexOf(u'@'); at >= 0; at = key.indexOf(u'@', at + 1)) {
+            const QStringView observedAt = QStringView(key).sliced(at + 1);
+            for (const InformationSignal* signal : lookup.withId(QStringView(key).first(at))) {
+                if (signal->observedAt == observedAt)
+                    hidden[lookup.indexOf(signal)] = true;
+            }
+        }
     }
-    shown.append(moved);
-    return shown;
+    return visibleInOrder(lookup.signals(), workspace.reducedLanes,
+                          [&](const InformationSignal& signal) { return hidden[lookup.indexOf(&signal)]; });
 }
 
 SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView asOf,
@@ -286,38 +356,17 @@ SignalRefs keptRefs(const QList<InformationSignal>& signals, const InformationWo
         if (found != byId.end())
             found->append(&signal);
     }
-    // A thread is shown by its newest version only while it is followed.
     const auto latest = latestByThread(signals, workspace.following);
+    return keptCards(
+        workspace, [&byId](QStringView id) { return byId.value(id); },
+        [&latest](QStringView thread) { return latest.value(thread); });
+}
 
-    QList<KeptEntry> entries;
-    entries.reserve(workspace.saved.size());
-    for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry) {
-        const QDateTime& savedAt = entry.value().savedAt;
-        entries.append({entry.key(), savedAt.isValid(), savedAt.isValid() ? savedAt.toMSecsSinceEpoch() : 0});
-    }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const KeptEntry& left, const KeptEntry& right) { return left.newerThan(right); });
-
-    QSet<QStringView> emitted;
-    emitted.reserve(entries.size() + workspace.following.size());
-    SignalRefs result;
-    const auto add = [&](const InformationSignal* signal) {
-        if (emitted.contains(signal->followTarget.id))
-            return;
-        emitted.insert(signal->followTarget.id);
-        result.append(signal);
-    };
-    for (const KeptEntry& entry : std::as_const(entries)) {
-        for (const InformationSignal* saved : byId.value(entry.id)) {
-            const auto followed = latest.constFind(saved->followTarget.id);
-            add(followed != latest.cend() ? *followed : saved);
-        }
-    }
-    for (const QString& thread : workspace.following) {
-        if (const InformationSignal* signal = latest.value(thread))
-            add(signal);
-    }
-    return result;
+SignalRefs keptRefs(const SignalLookup& lookup, const InformationWorkspace& workspace) {
+    const QSet<QStringView> followed(workspace.following.cbegin(), workspace.following.cend());
+    return keptCards(
+        workspace, [&lookup](QStringView id) -> const SignalLookup::Signals& { return lookup.withId(id); },
+        [&](QStringView thread) { return followed.contains(thread) ? lookup.latestOf(thread) : nullptr; });
 }
 
 QList<InformationSignal> values(const SignalRefs& refs) {

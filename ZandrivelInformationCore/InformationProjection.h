@@ -3,6 +3,7 @@
 #include "InformationSignal.h"
 #include "InformationWorkspace.h"
 #include "SelectionDay.h"
+#include "SignalLookup.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,6 +25,8 @@ QString versionKey(const InformationSignal& signal);
 // input order kept within each group.
 QList<InformationSignal> today(const QList<InformationSignal>& signals,
                                const InformationWorkspace& workspace);
+// The same over a lookup's list.
+QList<InformationSignal> today(const SignalLookup& lookup, const InformationWorkspace& workspace);
 
 // At most `limit` focus signals: recent news, then updates, then older news rotated by the as-of UTC day;
 // the focus of the previous Beijing day in `history` is skipped unless there are not enough others.
@@ -50,8 +53,9 @@ QList<InformationSignal> following(const QList<InformationSignal>& signals,
 
 using SignalRefs = QList<const InformationSignal*>;
 
-// What today() gives, as pointers into `signals`.
+// What today() gives, as pointers into `signals`, or into the lookup's list.
 SignalRefs todayRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
+SignalRefs todayRefs(const SignalLookup& lookup, const InformationWorkspace& workspace);
 
 // What focusedToday() and remainingToday() give for signals that are already visible: a today list, or
 // part of one in its order, which today() would leave as it is.
@@ -59,8 +63,9 @@ SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView
                                const QList<SelectionDay>& history);
 SignalRefs remainingAmongVisible(const SignalRefs& visible, int limit, QStringView asOf);
 
-// What kept() gives, as pointers into `signals`.
+// What kept() gives, as pointers into `signals`, or into the lookup's list.
 SignalRefs keptRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace);
+SignalRefs keptRefs(const SignalLookup& lookup, const InformationWorkspace& workspace);
 
 // The signals themselves, in the given order.
 QList<InformationSignal> values(const SignalRefs& refs);
