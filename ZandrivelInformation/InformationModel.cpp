@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
-#include <future>
 #include <utility>
 
 namespace {
@@ -103,71 +102,35 @@ InformationModel::InformationModel(std::optional<InformationWorkspaceRepository>
 
 InformationModel::InformationModel(InformationModelEnvironment environment,
                                    std::optional<InformationWorkspaceRepository> repository, QObject* parent)
-    : QObject(parent), m_environment(std::move(environment)),
+    : InformationModel(InformationModelStartUp::begin(std::move(environment), std::move(repository)),
+                       parent) {}
+
+InformationModel::InformationModel(InformationModelStartUp reads, QObject* parent)
+    : QObject(parent), m_environment(reads.environment()),
       m_downloader(new InformationDownloader(m_environment.stallTimeout, this)) {
-    startUp(std::move(repository));
+    startUp(reads);
 }
 
 InformationModel::~InformationModel() = default;
 
 // --- Start-up ---
 
-void InformationModel::startUp(std::optional<InformationWorkspaceRepository> repository) {
+// The fields are set in the order of the start-up road; the reads themselves ran on worker threads.
+void InformationModel::startUp(InformationModelStartUp& reads) {
     m_packAsOf = InformationSeed::asOf.toString();
-    // The three files are independent pure reads: the two pack documents decode on worker threads while
-    // this thread loads the workspace (or on this one, deferred, when no thread can be started). The fields
-    // are set afterwards, in the order of reading one by one.
-    const std::optional<QString> folder = m_environment.applicationFolder;
-    auto stored = std::async(std::launch::async | std::launch::deferred, [folder] {
-        return folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
-    });
-    // Read beside the pack so neither waits for the other; used only if the stored pack is.
-    auto retired = std::async(std::launch::async | std::launch::deferred, [folder] {
-        return folder ? InformationPackSync::loadRetiredSignals(*folder) : std::nullopt;
-    });
-    auto workspace = readWorkspace(std::move(repository));
-    applyContent(stored.get(), retired.get());
-    applyWorkspace(std::move(workspace));
+    applyContent(reads.takeContent());
+    applyWorkspace(reads.takeWorkspace());
 }
 
-void InformationModel::applyContent(const std::optional<InformationPackSync::Snapshot>& stored,
-                                    const std::optional<QList<InformationSignal>>& retired) {
-    if (!stored) {
-        // The retired list goes with the pack in use, so a stored one is not taken here.
-        setSignals(InformationSeed::signals());
-        setSelectionDays(InformationSeed::selectionHistory());
-        setRetiredSignals(InformationSeed::retiredSignals());
-        return;
-    }
-    setSignals(stored->signals);
-    setSelectionDays(stored->selectionDays.isEmpty() ? InformationSeed::selectionHistory()
-                                                     : stored->selectionDays);
-    setPackAsOf(stored->asOf);
-    setRetiredSignals(retired ? *retired : InformationSeed::retiredSignals());
+void InformationModel::applyContent(const InformationModelStartUp::Content& content) {
+    setSignals(content.signals);
+    setSelectionDays(content.selectionDays);
+    if (content.storedAsOf)
+        setPackAsOf(*content.storedAsOf);
+    setRetiredSignals(content.retiredSignals);
 }
 
-Result<InformationWorkspaceRepository, InformationRepositoryError>
-InformationModel::chooseRepository(std::optional<InformationWorkspaceRepository> given) const {
-    if (given)
-        return std::move(*given);
-    if (!m_environment.applicationFolder)
-        return Failure{InformationRepositoryError::applicationSupportUnavailable()};
-    return InformationWorkspaceRepository(*m_environment.applicationFolder + u'/' +
-                                          InformationWorkspaceRepository::fileName.toString());
-}
-
-Result<InformationModel::LoadedWorkspace, InformationRepositoryError>
-InformationModel::readWorkspace(std::optional<InformationWorkspaceRepository> given) const {
-    auto repository = chooseRepository(std::move(given));
-    if (!repository)
-        return Failure{repository.error()};
-    auto workspace = repository->load();
-    if (!workspace)
-        return Failure{workspace.error()};
-    return LoadedWorkspace{std::move(repository).value(), std::move(workspace).value()};
-}
-
-void InformationModel::applyWorkspace(Result<LoadedWorkspace, InformationRepositoryError> loaded) {
+void InformationModel::applyWorkspace(InformationModelStartUp::WorkspaceLoad loaded) {
     if (!loaded) {
         setErrorMessage(QStringLiteral("已有信息没有被覆盖：") + loaded.error().errorDescription());
         return;

@@ -5,6 +5,7 @@
 #include "InformationIntakeFailure.h"
 #include "InformationLane.h"
 #include "InformationModelEnvironment.h"
+#include "InformationModelStartUp.h"
 #include "InformationPackSync.h"
 #include "InformationSignal.h"
 #include "InformationUpdateNotice.h"
@@ -73,6 +74,8 @@ public:
     explicit InformationModel(InformationModelEnvironment environment,
                               std::optional<InformationWorkspaceRepository> repository = std::nullopt,
                               QObject* parent = nullptr);
+    // Takes the results of start-up reads that are already under way.
+    explicit InformationModel(InformationModelStartUp reads, QObject* parent = nullptr);
     ~InformationModel() override;
 
     // --- Published fields ---
@@ -170,20 +173,9 @@ Q_SIGNALS:
 private:
     using Mutation = std::function<void(InformationWorkspace&)>;
 
-    // The repository start-up keeps and the workspace it loaded.
-    struct LoadedWorkspace {
-        InformationWorkspaceRepository repository;
-        InformationWorkspace workspace;
-    };
-
-    void startUp(std::optional<InformationWorkspaceRepository> repository);
-    void applyContent(const std::optional<InformationPackSync::Snapshot>& stored,
-                      const std::optional<QList<InformationSignal>>& retired);
-    Result<InformationWorkspaceRepository, InformationRepositoryError>
-    chooseRepository(std::optional<InformationWorkspaceRepository> given) const;
-    Result<LoadedWorkspace, InformationRepositoryError>
-    readWorkspace(std::optional<InformationWorkspaceRepository> given) const;
-    void applyWorkspace(Result<LoadedWorkspace, InformationRepositoryError> loaded);
+    void startUp(InformationModelStartUp& reads);
+    void applyContent(const InformationModelStartUp::Content& content);
+    void applyWorkspace(InformationModelStartUp::WorkspaceLoad loaded);
 
     void packDownloaded(Result<QByteArray, InformationDownloader::Failure> body);
     void retiredSignalsDownloaded(Result<QByteArray, InformationDownloader::Failure> body);

@@ -23,6 +23,14 @@ QByteArray storedRetired() {
     return PackDocuments::retired({spec(QStringLiteral("old"), QStringLiteral("thread:old"))});
 }
 
+// A workspace file as the repository writes it.
+QByteArray writtenWorkspace(const InformationWorkspace& workspace) {
+    ModelTestSite site;
+    if (!site.repository().save(workspace))
+        return {};
+    return site.read(workspaceFile);
+}
+
 // Every saving operation, each refused the same way without storage.
 void tryEveryOperation(InformationModel& model) {
     const InformationSignal signal = model.signals().first();
@@ -139,6 +147,74 @@ private Q_SLOTS:
         QCOMPARE(model->signals().first().id, QStringLiteral("stored"));
         QCOMPARE(model->selectionDays(), InformationSeed::selectionHistory());
         QCOMPARE(model->retiredSignals(), InformationSeed::retiredSignals());
+    }
+
+    // Reads begun before the model is made, as the application begins them before the toolkit starts,
+    // give the model exactly what reading at its making gives, failures and fallbacks included.
+    void readsBegunEarlyGiveTheSameModel_data() {
+        QTest::addColumn<QByteArray>("pack");
+        QTest::addColumn<QByteArray>("retired");
+        QTest::addColumn<QByteArray>("workspace");
+        QTest::addColumn<bool>("hasFolder");
+        const QString newer = QStringLiteral("2026-09-01T00:00:00.000Z");
+        const QByteArray newerPack =
+            storedPack(newer, {SelectionDay{QStringLiteral("2026-09-01"), {QStringLiteral("stored")}, 1}});
+        InformationWorkspace kept;
+        kept.following.append(QStringLiteral("thread:stored"));
+        const QByteArray keptWorkspace = writtenWorkspace(kept);
+        QTest::newRow("first launch") << QByteArray() << QByteArray() << QByteArray() << true;
+        QTest::newRow("newer pack, retired list, workspace")
+            << newerPack << storedRetired() << keptWorkspace << true;
+        QTest::newRow("newer pack without history or retired list")
+            << storedPack(newer) << QByteArray() << keptWorkspace << true;
+        QTest::newRow("retired list cut short")
+            << newerPack << storedRetired().left(20) << QByteArray() << true;
+        QTest::newRow("pack as old as the seed")
+            << storedPack(InformationSeed::asOf.toString()) << storedRetired() << keptWorkspace << true;
+        QTest::newRow("pack cut short")
+            << newerPack.left(newerPack.size() - 2) << storedRetired() << QByteArray() << true;
+        QTest::newRow("workspace too new")
+            << newerPack << storedRetired() << QByteArray(R"({"version": 9})") << true;
+        QTest::newRow("workspace not JSON")
+            << QByteArray() << QByteArray() << QByteArray("{ not json") << true;
+        QTest::newRow("no folder") << QByteArray() << QByteArray() << QByteArray() << false;
+    }
+
+    void readsBegunEarlyGiveTheSameModel() {
+        QFETCH(QByteArray, pack);
+        QFETCH(QByteArray, retired);
+        QFETCH(QByteArray, workspace);
+        QFETCH(bool, hasFolder);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        for (const auto& [name, bytes] : {std::pair{packFile, pack}, std::pair{retiredFile, retired},
+                                          std::pair{workspaceFile, workspace}}) {
+            if (!bytes.isEmpty())
+                site.write(name, bytes);
+        }
+        InformationModelEnvironment environment = site.environment();
+        if (!hasFolder)
+            environment.applicationFolder.reset();
+
+        InformationModelStartUp early = InformationModelStartUp::begin(environment);
+        InformationModel plain(environment);
+        InformationModel prefetched(std::move(early));
+
+        QCOMPARE(prefetched.signals(), plain.signals());
+        QCOMPARE(prefetched.retiredSignals(), plain.retiredSignals());
+        QCOMPARE(prefetched.selectionDays(), plain.selectionDays());
+        QCOMPARE(prefetched.packAsOf(), plain.packAsOf());
+        QCOMPARE(prefetched.workspace(), plain.workspace());
+        QCOMPARE(prefetched.errorMessage(), plain.errorMessage());
+        QCOMPARE(prefetched.receipt(), std::nullopt);
+        // Both kept the repository, or neither: the same operation ends the same way.
+        prefetched.clearErrorMessage();
+        plain.clearErrorMessage();
+        prefetched.toggleKeep(prefetched.signals().first());
+        plain.toggleKeep(plain.signals().first());
+        QCOMPARE(prefetched.errorMessage(), plain.errorMessage());
+        QCOMPARE(prefetched.receipt(), plain.receipt());
+        QCOMPARE(prefetched.workspace().saved.keys(), plain.workspace().saved.keys());
     }
 
     void withoutAFolderEveryOperationIsRefused() {

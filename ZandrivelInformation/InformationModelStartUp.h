@@ -1,0 +1,64 @@
+#pragma once
+
+#include "InformationModelEnvironment.h"
+#include "InformationRepositoryError.h"
+#include "InformationSignal.h"
+#include "InformationWorkspace.h"
+#include "InformationWorkspaceRepository.h"
+#include "Result.h"
+#include "SelectionDay.h"
+
+#include <QList>
+#include <QString>
+#include <future>
+#include <optional>
+
+// The file reads of the state model's start-up, under way on worker threads from the moment they begin,
+// so that the process can start them before the toolkit and the model takes their results when it is
+// made. They only read: which pack is in use and the workspace file, nothing is written or downloaded.
+class InformationModelStartUp {
+public:
+    // The content start-up chose: the stored pack when it is newer than the built-in one, else the
+    // built-in pack; the retired list always goes with the pack in use.
+    struct Content {
+        QList<InformationSignal> signals;
+        QList<SelectionDay> selectionDays;
+        // The stored pack's as-of time; absent when the built-in pack is in use.
+        std::optional<QString> storedAsOf;
+        QList<InformationSignal> retiredSignals;
+    };
+
+    // The repository start-up keeps and the workspace it loaded.
+    struct LoadedWorkspace {
+        InformationWorkspaceRepository repository;
+        InformationWorkspace workspace;
+    };
+    using WorkspaceLoad = Result<LoadedWorkspace, InformationRepositoryError>;
+
+    // Starts the reads of `environment`'s folder; a given repository takes the place of the workspace
+    // file there. Without worker threads the reads run when their results are taken.
+    static InformationModelStartUp
+    begin(InformationModelEnvironment environment,
+          std::optional<InformationWorkspaceRepository> repository = std::nullopt);
+
+    const InformationModelEnvironment& environment() const { return m_environment; }
+    // Each waits for its reads and may be taken once.
+    Content takeContent();
+    WorkspaceLoad takeWorkspace();
+
+private:
+    // The pack in use, before its retired list is chosen.
+    struct Pack {
+        QList<InformationSignal> signals;
+        QList<SelectionDay> selectionDays;
+        std::optional<QString> storedAsOf;
+    };
+
+    explicit InformationModelStartUp(InformationModelEnvironment environment);
+
+    InformationModelEnvironment m_environment;
+    std::future<Pack> m_pack;
+    // The stored retired list, or the built-in one when none reads; used only with a stored pack.
+    std::future<QList<InformationSignal>> m_storedPackRetiredSignals;
+    std::future<WorkspaceLoad> m_workspace;
+};
