@@ -1,6 +1,7 @@
 #include "InformationTextStyle.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <cmath>
 
@@ -62,6 +63,12 @@ QFont title() {
 
 QFont title2() {
     return system(17);
+}
+
+void loadFaces() {
+    // Body text takes the regular face, headlines the bold one.
+    for (const QFont& font : {body(), headline()})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("Zandrivel 信息"));
 }
 
 } // namespace InformationTextStyle

@@ -18,4 +18,9 @@ QFont caption();     // 10
 QFont title();       // 22
 QFont title2();      // 17
 
+// Loads the interface font's regular and bold faces into the calling thread's font caches, with what
+// Chinese and Latin text need of them. Loading a face is the dearest part of the first text in a thread;
+// other sizes of a loaded face come cheaply.
+void loadFaces();
+
 } // namespace InformationTextStyle

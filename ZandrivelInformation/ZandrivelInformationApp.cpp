@@ -6,8 +6,7 @@
 #include "InformationWorkbenchView.h"
 #include "WindowEdgeResizer.h"
 
-#include <QCoreApplication>
-#include <QFontMetrics>
+#include <QApplication>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -15,6 +14,30 @@
 ZandrivelInformationApp::ZandrivelInformationApp(QObject* parent) : QObject(parent) {
     QCoreApplication::setApplicationName(QStringLiteral("zandrivel-information"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZANDRIVEL_APP_VERSION));
+}
+
+ZandrivelInformationApp::ZandrivelInformationApp(InformationModelStartUp modelStartUp,
+                                                 FontConfigurationLoad fonts, QObject* parent)
+    : ZandrivelInformationApp(parent) {
+    m_modelStartUp.emplace(std::move(modelStartUp));
+    m_fonts = std::move(fonts);
+}
+
+int ZandrivelInformationApp::run(int& argc, char* argv[],
+                                 const std::function<void(ZandrivelInformationApp&)>& beforeShow) {
+    // Qt takes the first thread that asks for its thread data as the main one; claim it before the workers
+    // do.
+    QThread::currentThread();
+    // Both only read files and need nothing of the toolkit, so they run while it starts.
+    InformationModelStartUp modelStartUp =
+        InformationModelStartUp::begin(InformationModelEnvironment::live());
+    FontConfigurationLoad fonts = FontConfigurationLoad::begin();
+    QApplication application(argc, argv);
+    ZandrivelInformationApp information(std::move(modelStartUp), std::move(fonts));
+    if (beforeShow)
+        beforeShow(information);
+    information.window().show();
+    return application.exec();
 }
 
 // The window goes first: its views hold the model.
@@ -25,12 +48,14 @@ ZandrivelInformationApp::~ZandrivelInformationApp() {
 
 InformationModel& ZandrivelInformationApp::model() {
     if (!m_model) {
-        // The font database reads the system's fonts while the model reads the pack and the workspace.
-        std::unique_ptr<QThread> fontScan(
-            QThread::create([] { QFontMetrics(InformationTextStyle::body()).height(); }));
-        fontScan->start();
-        m_model = std::make_unique<InformationModel>();
-        fontScan->wait();
+        InformationModelStartUp startUp =
+            m_modelStartUp ? std::move(*m_modelStartUp)
+                           : InformationModelStartUp::begin(InformationModelEnvironment::live());
+        m_modelStartUp.reset();
+        // This thread's fonts load while the start-up reads finish on their workers.
+        m_fonts.wait();
+        InformationTextStyle::loadFaces();
+        m_model = std::make_unique<InformationModel>(std::move(startUp));
     }
     return *m_model;
 }

@@ -1,11 +1,5 @@
 #include "ZandrivelInformationApp.h"
 
-#include <QApplication>
-#include <QWidget>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    ZandrivelInformationApp information;
-    information.window().show();
-    return application.exec();
+    return ZandrivelInformationApp::run(argc, argv);
 }

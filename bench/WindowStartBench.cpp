@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -59,18 +60,19 @@ private:
 };
 
 int runChild(int argc, char* argv[], const QString& mode) {
-    QApplication application(argc, argv);
     if (mode == u"app") {
-        ZandrivelInformationApp information;
-        FirstPaintReporter reporter([&information] {
-            const InformationModel& model = information.model();
-            return ' ' + QByteArray::number(model.signals().size()) +
-                   (model.errorMessage() ? " workspace-failed" : " workspace-loaded");
+        // Started exactly as main starts it.
+        std::unique_ptr<FirstPaintReporter> reporter;
+        return ZandrivelInformationApp::run(argc, argv, [&reporter](ZandrivelInformationApp& information) {
+            reporter = std::make_unique<FirstPaintReporter>([&information] {
+                const InformationModel& model = information.model();
+                return ' ' + QByteArray::number(model.signals().size()) +
+                       (model.errorMessage() ? " workspace-failed" : " workspace-loaded");
+            });
+            qApp->installEventFilter(reporter.get());
         });
-        application.installEventFilter(&reporter);
-        information.window().show();
-        return application.exec();
     }
+    QApplication application(argc, argv);
     FirstPaintReporter reporter([] { return QByteArray(); });
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.resize(ZandrivelInformationApp::defaultWidth, ZandrivelInformationApp::defaultHeight);

@@ -4,6 +4,7 @@
 #include "InformationPackSync.h"
 #include "InformationWorkbenchView.h"
 #include "LoopbackHttpServer.h"
+#include "PackDocuments.h"
 #include "ReceiptToast.h"
 #include "StatusPill.h"
 #include "UpdateBanner.h"
@@ -28,6 +29,7 @@ class ZandrivelInformationAppTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void oneFramelessWindowWithTheWorkbench();
+    void modelTakesTheStartUpReadsItIsGiven();
     void windowKeepsItsMinimumSize();
     void headerMovesAndMaximisesTheWindow();
     void edgesResizeTheWindow_data();
@@ -71,6 +73,29 @@ void ZandrivelInformationAppTest::oneFramelessWindowWithTheWorkbench() {
     QVERIFY(window.findChildren<QMenuBar*>().isEmpty());
     for (const QAction* action : window.findChildren<QAction*>())
         QVERIFY(!action->shortcuts().contains(QKeySequence(QKeySequence::New)));
+}
+
+// The application starts the model's reads before the toolkit; the model then takes those, not a second
+// read of the live folder.
+void ZandrivelInformationAppTest::modelTakesTheStartUpReadsItIsGiven() {
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QFile pack(elsewhere.filePath(QStringLiteral("information-pack.json")));
+    QVERIFY(pack.open(QIODevice::WriteOnly));
+    pack.write(
+        PackDocuments::pack(QStringLiteral("2026-09-01T00:00:00.000Z"),
+                            {PackDocuments::spec(QStringLiteral("early"), QStringLiteral("thread:early"))}));
+    pack.close();
+    InformationModelEnvironment environment = InformationModelEnvironment::live();
+    environment.applicationFolder = elsewhere.path();
+
+    ZandrivelInformationApp information(InformationModelStartUp::begin(environment),
+                                        FontConfigurationLoad::begin());
+
+    QCOMPARE(information.model().signals().size(), 1);
+    QCOMPARE(information.model().signals().first().id, QStringLiteral("early"));
+    QCOMPARE(information.model().packAsOf(), QStringLiteral("2026-09-01T00:00:00.000Z"));
+    QCOMPARE(information.model().errorMessage(), std::nullopt);
 }
 
 void ZandrivelInformationAppTest::windowKeepsItsMinimumSize() {
