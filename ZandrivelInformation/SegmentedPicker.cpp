@@ -5,6 +5,7 @@
 #include "InformationTheme.h"
 #include "SymbolPainter.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -46,7 +47,13 @@ void SegmentedPicker::setCurrentIndex(int index) {
 }
 
 int SegmentedPicker::contentWidth(int index) const {
-    return symbolSide + gap + fontMetrics().horizontalAdvance(m_items[index].title);
+    if (m_contentWidths.size() != m_items.size()) {
+        const QFontMetrics metrics = fontMetrics();
+        m_contentWidths.clear();
+        for (const Item& item : m_items)
+            m_contentWidths.append(symbolSide + gap + metrics.horizontalAdvance(item.title));
+    }
+    return m_contentWidths[index];
 }
 
 int SegmentedPicker::contentWidthBefore(int index) const {
@@ -155,6 +162,14 @@ void SegmentedPicker::keyPressEvent(QKeyEvent* event) {
     }
     setCurrentIndex(next);
     Q_EMIT picked(next);
+}
+
+void SegmentedPicker::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        m_contentWidths.clear();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
 }
 
 void SegmentedPicker::focusInEvent(QFocusEvent* event) {

@@ -35,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int segmentAt(QPoint position) const;
@@ -43,6 +44,8 @@ private:
     int contentWidthBefore(int index) const;
 
     QList<Item> m_items;
+    // Measured once per font: every layout pass and every paint asks for them.
+    mutable QList<int> m_contentWidths;
     int m_current = 0;
     int m_pressed = -1;
     // The focus ring shows only when the keyboard brought the focus here.

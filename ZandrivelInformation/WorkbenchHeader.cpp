@@ -143,6 +143,9 @@ void WorkbenchHeader::showSyncNote() {
 }
 
 void WorkbenchHeader::placePill() {
+    // A hidden pill has no text to measure; it is placed when a note shows it.
+    if (m_pill->isHidden())
+        return;
     // Centred at the bottom edge, shifted toward the leading side by the trailing padding.
     const QSize size = m_pill->sizeHint();
     m_pill->setGeometry((width() - sidePadding - size.width()) / 2, height() - size.height(), size.width(),
