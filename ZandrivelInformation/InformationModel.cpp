@@ -74,17 +74,10 @@ void appendLowered(QString& out, const QString& text) {
     }
 }
 
-// The card's title, source, thread label and scope, the entry's reason (the signal's own when there is no
-// entry) and its note, lowered and joined by spaces, into `text`.
-void keptSearchText(QString& text, const InformationSignal& card, const SavedInformation* entry) {
-    text.truncate(0);
-    for (const QString* part : {&card.title, &card.source, &card.followTarget.label, &card.followTarget.scope,
-                                entry ? &entry->saveReason : &card.why}) {
-        appendLowered(text, *part);
-        text.append(u' ');
-    }
-    if (entry)
-        appendLowered(text, entry->note);
+bool containsLowered(const QString& text, const QString& query, QString& scratch) {
+    scratch.truncate(0);
+    appendLowered(scratch, text);
+    return scratch.contains(query);
 }
 
 template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
@@ -159,6 +152,7 @@ void InformationModel::setSignals(const QList<InformationSignal>& signals) {
     m_signals = signals;
     m_threadIndexCache.reset();
     m_signalLookupCache.reset();
+    m_signalSearchTextCache.clear();
     m_idIndexCache.reset();
     Q_EMIT signalsChanged();
 }
@@ -502,19 +496,51 @@ QString InformationModel::keptSearchQuery() const {
     return m_search.trimmed().toLower();
 }
 
+// A card's search text is its title, source, thread label and scope, the entry's reason (the signal's own
+// when there is no entry) and its note, lowered and joined by spaces.
 QList<InformationSignal> InformationModel::keptSignals() const {
     SignalRefs cards = InformationProjection::keptRefs(signalLookup(), m_workspace);
     const QString query = keptSearchQuery();
-    if (!query.isEmpty()) {
-        const QHash<QStringView, SavedEntryRef> entries = savedEntriesByThread();
-        QString text; // reused, so each card's search text costs no allocation
-        cards.removeIf([&](const InformationSignal* card) {
-            const auto found = entries.constFind(card->followTarget.id);
-            keptSearchText(text, *card, found == entries.cend() ? nullptr : &found->value());
-            return !text.contains(query);
-        });
-    }
+    if (query.isEmpty())
+        return InformationProjection::values(cards);
+    const QList<SavedEntryRef> entries = savedEntriesByThread();
+    const SignalLookup& lookup = signalLookup();
+    // Without a space the query cannot span two of the texts, so each is searched by itself.
+    const bool spansTexts = query.contains(u' ');
+    QString scratch; // reused, so a card costs no allocation
+    cards.removeIf([&](const InformationSignal* card) {
+        const SavedEntryRef found = entries[lookup.threadNumberOf(card)];
+        const SavedInformation* entry = found == m_workspace.saved.cend() ? nullptr : &found.value();
+        const QString& reason = entry ? entry->saveReason : card->why;
+        const QString& signalText = signalSearchText(card);
+        if (!spansTexts) {
+            return !signalText.contains(query) && !containsLowered(reason, query, scratch) &&
+                   !(entry && containsLowered(entry->note, query, scratch));
+        }
+        scratch = signalText;
+        appendLowered(scratch, reason);
+        scratch.append(u' ');
+        if (entry)
+            appendLowered(scratch, entry->note);
+        return !scratch.contains(query);
+    });
     return InformationProjection::values(cards);
+}
+
+// The lowered title, source, thread label and scope of a signal, each followed by a space.
+const QString& InformationModel::signalSearchText(const InformationSignal* signal) const {
+    const SignalLookup& lookup = signalLookup();
+    if (m_signalSearchTextCache.isEmpty())
+        m_signalSearchTextCache.resize(lookup.signals().size());
+    QString& text = m_signalSearchTextCache[lookup.indexOf(signal)];
+    if (text.isNull()) {
+        for (const QString* part :
+             {&signal->title, &signal->source, &signal->followTarget.label, &signal->followTarget.scope}) {
+            appendLowered(text, *part);
+            text.append(u' ');
+        }
+    }
+    return text;
 }
 
 QList<CustomInformationSource> InformationModel::keptCustomSources() const {
@@ -551,19 +577,18 @@ InformationModel::savedEntry(const InformationSignal& signal) const {
     return SavedEntry{chosen->key(), chosen->value()};
 }
 
-QHash<QStringView, InformationModel::SavedEntryRef> InformationModel::savedEntriesByThread() const {
+QList<InformationModel::SavedEntryRef> InformationModel::savedEntriesByThread() const {
     const SignalLookup& lookup = signalLookup();
-    QHash<QStringView, SavedEntryRef> chosen;
-    chosen.reserve(m_workspace.saved.size());
+    const SavedEntryRef none = m_workspace.saved.cend();
+    QList<SavedEntryRef> chosen(lookup.threadCount(), none);
     for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
         // An id belongs to the thread of its first signal, as in the thread index.
         const SignalLookup::Signals& carriers = lookup.withId(entry.key());
         if (carriers.isEmpty())
             continue;
-        const QStringView thread = carriers.first()->followTarget.id;
-        const auto best = chosen.constFind(thread);
-        if (best == chosen.cend() || isLaterEntry(entry, *best))
-            chosen.insert(thread, entry);
+        SavedEntryRef& best = chosen[lookup.threadNumberOf(carriers.first())];
+        if (best == none || isLaterEntry(entry, best))
+            best = entry;
     }
     return chosen;
 }

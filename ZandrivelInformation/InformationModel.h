@@ -209,8 +209,9 @@ private:
     // A kept entry in place in the workspace.
     using SavedEntryRef = QMap<QString, SavedInformation>::const_iterator;
     static bool isLaterEntry(SavedEntryRef candidate, SavedEntryRef chosen);
-    // savedEntry() of every thread with a saved entry, in one pass, keyed by views into the signals.
-    QHash<QStringView, SavedEntryRef> savedEntriesByThread() const;
+    // savedEntry() of every thread in one pass, by the lookup's thread number; the end of `saved` where a
+    // thread has no entry.
+    QList<SavedEntryRef> savedEntriesByThread() const;
     Mutation unkeepMutation(const InformationSignal& signal) const;
     Mutation keepMutation(const InformationSignal& signal) const;
     static QString keepReceipt(const InformationSignal& signal);
@@ -223,6 +224,7 @@ private:
     // Retired then live signals by id, the live one winning.
     const QHash<QString, InformationSignal>& idIndex() const;
     const SignalLookup& signalLookup() const;
+    const QString& signalSearchText(const InformationSignal* signal) const;
 
     // Published fields.
     Surface m_surface = Surface::today;
@@ -253,6 +255,8 @@ private:
     // Depend on `signals` alone.
     mutable std::optional<ThreadIndex> m_threadIndexCache;
     mutable std::optional<SignalLookup> m_signalLookupCache;
+    // By position in the lookup's list, filled as cards are searched; a null text is not made yet.
+    mutable QList<QString> m_signalSearchTextCache;
     // Depends on `signals` and `retiredSignals` alone, so a workspace change leaves it.
     mutable std::optional<QHash<QString, InformationSignal>> m_idIndexCache;
 

@@ -183,6 +183,8 @@ QList<InformationSignal> remainingToday(const QList<InformationSignal>& signals,
     return values(remainingAmongVisible(todayRefs(signals, workspace), limit, asOf));
 }
 
+namespace {
+
 // Orders kept entries like QDateTime does (an invalid time before every valid one), compared as numbers.
 struct KeptEntry {
     QStringView id;
@@ -198,11 +200,8 @@ struct KeptEntry {
     }
 };
 
-// The kept cards from the saved entries, then the followed threads none of them brought in. `withId` gives
-// the signals carrying an id; `latestFollowed` the newest version of a followed thread, null for a thread
-// that is not followed or has no signal.
-template <typename WithId, typename LatestFollowed>
-SignalRefs keptCards(const InformationWorkspace& workspace, WithId withId, LatestFollowed latestFollowed) {
+// The saved entries newest first, on equal times by id.
+QList<KeptEntry> keptEntriesNewestFirst(const InformationWorkspace& workspace) {
     QList<KeptEntry> entries;
     entries.reserve(workspace.saved.size());
     for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry) {
@@ -211,29 +210,10 @@ SignalRefs keptCards(const InformationWorkspace& workspace, WithId withId, Lates
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const KeptEntry& left, const KeptEntry& right) { return left.newerThan(right); });
-
-    QSet<QStringView> emitted;
-    emitted.reserve(entries.size() + workspace.following.size());
-    SignalRefs result;
-    const auto add = [&](const InformationSignal* signal) {
-        if (emitted.contains(signal->followTarget.id))
-            return;
-        emitted.insert(signal->followTarget.id);
-        result.append(signal);
-    };
-    for (const KeptEntry& entry : std::as_const(entries)) {
-        // A thread is shown by its newest version only while it is followed.
-        for (const InformationSignal* saved : withId(entry.id)) {
-            const InformationSignal* latest = latestFollowed(saved->followTarget.id);
-            add(latest ? latest : saved);
-        }
-    }
-    for (const QString& thread : workspace.following) {
-        if (const InformationSignal* signal = latestFollowed(thread))
-            add(signal);
-    }
-    return result;
+    return entries;
 }
+
+} // namespace
 
 QList<InformationSignal> kept(const QList<InformationSignal>& signals,
                               const InformationWorkspace& workspace) {
@@ -330,14 +310,25 @@ SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView
 }
 
 SignalRefs remainingAmongVisible(const SignalRefs& visible, int limit, QStringView asOf) {
+    const SignalRefs focus = focusedAmongVisible(visible, limit, asOf, InformationSeed::selectionHistory());
+    // A few focus ids are compared directly: unequal lengths settle most comparisons without reading a
+    // text, where a set would hash every visible id.
+    const bool fewFocus = focus.size() <= 8;
     QSet<QStringView> focusIds;
-    for (const InformationSignal* signal :
-         focusedAmongVisible(visible, limit, asOf, InformationSeed::selectionHistory()))
-        focusIds.insert(signal->id);
+    if (!fewFocus) {
+        for (const InformationSignal* signal : focus)
+            focusIds.insert(signal->id);
+    }
+    const auto inFocus = [&](const InformationSignal* signal) {
+        if (!fewFocus)
+            return focusIds.contains(signal->id);
+        return std::any_of(focus.cbegin(), focus.cend(),
+                           [signal](const InformationSignal* chosen) { return chosen->id == signal->id; });
+    };
     SignalRefs rest;
     rest.reserve(visible.size());
     for (const InformationSignal* signal : visible) {
-        if (!focusIds.contains(signal->id))
+        if (!inFocus(signal))
             rest.append(signal);
     }
     return rest;
@@ -356,17 +347,60 @@ SignalRefs keptRefs(const QList<InformationSignal>& signals, const InformationWo
         if (found != byId.end())
             found->append(&signal);
     }
+    // A thread is shown by its newest version only while it is followed.
     const auto latest = latestByThread(signals, workspace.following);
-    return keptCards(
-        workspace, [&byId](QStringView id) { return byId.value(id); },
-        [&latest](QStringView thread) { return latest.value(thread); });
+
+    QSet<QStringView> emitted;
+    emitted.reserve(workspace.saved.size() + workspace.following.size());
+    SignalRefs result;
+    const auto add = [&](const InformationSignal* signal) {
+        const qsizetype before = emitted.size();
+        emitted.insert(signal->followTarget.id);
+        if (emitted.size() != before)
+            result.append(signal);
+    };
+    for (const KeptEntry& entry : keptEntriesNewestFirst(workspace)) {
+        for (const InformationSignal* saved : byId.value(entry.id)) {
+            const auto followed = latest.constFind(saved->followTarget.id);
+            add(followed != latest.cend() ? *followed : saved);
+        }
+    }
+    for (const QString& thread : workspace.following) {
+        if (const InformationSignal* signal = latest.value(thread))
+            add(signal);
+    }
+    return result;
 }
 
+// The same steps with the threads marked by number.
 SignalRefs keptRefs(const SignalLookup& lookup, const InformationWorkspace& workspace) {
-    const QSet<QStringView> followed(workspace.following.cbegin(), workspace.following.cend());
-    return keptCards(
-        workspace, [&lookup](QStringView id) -> const SignalLookup::Signals& { return lookup.withId(id); },
-        [&](QStringView thread) { return followed.contains(thread) ? lookup.latestOf(thread) : nullptr; });
+    QList<bool> followed(lookup.threadCount(), false);
+    QList<qsizetype> followedInOrder;
+    followedInOrder.reserve(workspace.following.size());
+    for (const QString& thread : workspace.following) {
+        const qsizetype number = lookup.threadNumber(thread);
+        if (number >= 0) {
+            followed[number] = true;
+            followedInOrder.append(number);
+        }
+    }
+    QList<bool> emitted(lookup.threadCount(), false);
+    SignalRefs result;
+    const auto add = [&](qsizetype thread, const InformationSignal* signal) {
+        if (emitted[thread])
+            return;
+        emitted[thread] = true;
+        result.append(signal);
+    };
+    for (const KeptEntry& entry : keptEntriesNewestFirst(workspace)) {
+        for (const InformationSignal* saved : lookup.withId(entry.id)) {
+            const qsizetype thread = lookup.threadNumberOf(saved);
+            add(thread, followed[thread] ? lookup.latestOf(thread) : saved);
+        }
+    }
+    for (const qsizetype thread : std::as_const(followedInOrder))
+        add(thread, lookup.latestOf(thread));
+    return result;
 }
 
 QList<InformationSignal> values(const SignalRefs& refs) {

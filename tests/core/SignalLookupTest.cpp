@@ -100,8 +100,10 @@ private Q_SLOTS:
         QCOMPARE(lookup.withId(u"x")[1], &lookup.signals()[6]);
         QVERIFY(lookup.withId(u"nowhere").isEmpty());
         // The newest version, the first in the list on equal times.
-        QCOMPARE(lookup.latestOf(u"t4"), &lookup.signals()[4]);
-        QCOMPARE(lookup.latestOf(u"nowhere"), nullptr);
+        QCOMPARE(lookup.latestOf(lookup.threadNumber(u"t4")), &lookup.signals()[4]);
+        QCOMPARE(lookup.threadNumberOf(&lookup.signals()[7]), lookup.threadNumber(u"t4"));
+        QCOMPARE(lookup.threadCount(), 5);
+        QCOMPARE(lookup.threadNumber(u"nowhere"), -1);
     }
 };
 
