@@ -4,10 +4,11 @@
 set -euo pipefail
 
 # The window's X11 platform (libqxcb) and its xcb libraries come with qt6-base-dev's libqt6gui6;
-# ca-certificates lets the sync trust the site's HTTPS certificate; the CJK font renders the Chinese text.
+# libfontconfig-dev lets the start read the font configuration early; ca-certificates lets the sync
+# trust the site's HTTPS certificate; the CJK font renders the Chinese text.
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libicu-dev fontconfig
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libicu-dev fontconfig libfontconfig-dev
     ca-certificates
     fonts-noto-cjk
     xvfb xauth
