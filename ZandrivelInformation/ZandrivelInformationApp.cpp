@@ -25,13 +25,13 @@ ZandrivelInformationApp::ZandrivelInformationApp(InformationModelStartUp modelSt
 
 int ZandrivelInformationApp::run(int& argc, char* argv[],
                                  const std::function<void(ZandrivelInformationApp&)>& beforeShow) {
-    // Qt takes the first thread that asks for its thread data as the main one; claim it before the workers
-    // do.
+    // Qt takes the first thread that asks for its thread data as its main thread; claim it first.
     QThread::currentThread();
-    // Both only read files and need nothing of the toolkit, so they run while it starts.
+    // Both only read files and need nothing of the toolkit, so they run while it starts. Fontconfig goes
+    // first: it heads the longer of the two chains that end in the first picture.
+    FontConfigurationLoad fonts = FontConfigurationLoad::begin();
     InformationModelStartUp modelStartUp =
         InformationModelStartUp::begin(InformationModelEnvironment::live());
-    FontConfigurationLoad fonts = FontConfigurationLoad::begin();
     QApplication application(argc, argv);
     ZandrivelInformationApp information(std::move(modelStartUp), std::move(fonts));
     if (beforeShow)
