@@ -89,7 +89,16 @@ ReceiptToast::ReceiptToast(QWidget* parent)
         m_opacity->setEnabled(!m_presented);
     });
     parent->installEventFilter(this);
+    // Laid out once a receipt first comes. Rendering a graphics effect anywhere in the window hands
+    // every widget its pending resize, and a toast still hidden would measure its texts for nothing.
+    row->setEnabled(false);
+    frame->setEnabled(false);
     hide();
+}
+
+void ReceiptToast::enableLayouts() {
+    m_pill->layout()->setEnabled(true);
+    layout()->setEnabled(true);
 }
 
 QString ReceiptToast::text() const {
@@ -98,6 +107,7 @@ QString ReceiptToast::text() const {
 
 void ReceiptToast::present(const std::optional<QString>& receipt, bool canUndo) {
     if (receipt) {
+        enableLayouts();
         m_text->setText(*receipt);
         m_undo->setVisible(canUndo);
     }

@@ -35,6 +35,7 @@ private:
     QRect restingGeometry() const;
     QRect hiddenGeometry() const;
     void animateTo(const QRect& geometry, qreal opacity);
+    void enableLayouts();
 
     QWidget* m_pill;
     ToneLabel* m_text;

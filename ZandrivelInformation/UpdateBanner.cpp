@@ -54,6 +54,15 @@ UpdateBanner::UpdateBanner(QWidget* parent)
     row->addSpacing(12 + row->spacing());
     row->addWidget(m_download);
     row->addWidget(m_dismiss);
+    // Laid out once first shown. Rendering a graphics effect anywhere in the window hands every widget
+    // its pending resize, and a banner still hidden would measure its texts for nothing.
+    row->setEnabled(false);
+}
+
+void UpdateBanner::setVisible(bool visible) {
+    if (visible)
+        layout()->setEnabled(true);
+    QWidget::setVisible(visible);
 }
 
 void UpdateBanner::setNotice(const QString& version, const QString& notes, const QUrl& downloadURL) {

@@ -20,6 +20,8 @@ public:
     StyledButton* downloadButton() const { return m_download; }
     StyledButton* dismissButton() const { return m_dismiss; }
 
+    void setVisible(bool visible) override;
+
 Q_SIGNALS:
     void dismissRequested();
 
