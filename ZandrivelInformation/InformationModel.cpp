@@ -534,8 +534,13 @@ const QString& InformationModel::signalSearchText(const InformationSignal* signa
         m_signalSearchTextCache.resize(lookup.signals().size());
     QString& text = m_signalSearchTextCache[lookup.indexOf(signal)];
     if (text.isNull()) {
-        for (const QString* part :
-             {&signal->title, &signal->source, &signal->followTarget.label, &signal->followTarget.scope}) {
+        const std::initializer_list<const QString*> parts{
+            &signal->title, &signal->source, &signal->followTarget.label, &signal->followTarget.scope};
+        qsizetype length = 0;
+        for (const QString* part : parts)
+            length += part->size() + 1;
+        text.reserve(length);
+        for (const QString* part : parts) {
             appendLowered(text, *part);
             text.append(u' ');
         }

@@ -10,15 +10,15 @@ SignalLookup::SignalLookup(const QList<InformationSignal>& signals) : m_signals(
     m_threadOfSignal.reserve(m_signals.size());
     for (const InformationSignal& signal : std::as_const(m_signals)) {
         m_byId[signal.id].append(&signal);
-        const auto thread = m_threadNumbers.constFind(signal.followTarget.id);
-        if (thread == m_threadNumbers.cend()) {
-            m_threadOfSignal.append(m_latestByThread.size());
-            m_threadNumbers.insert(signal.followTarget.id, m_latestByThread.size());
+        // Numbers are stored one up, so a fresh entry's 0 marks a thread not seen before.
+        qsizetype& storedNumber = m_threadNumbers[signal.followTarget.id];
+        if (storedNumber == 0) {
             m_latestByThread.append(&signal);
-            continue;
+            storedNumber = m_latestByThread.size();
         }
-        m_threadOfSignal.append(*thread);
-        const InformationSignal*& latest = m_latestByThread[*thread];
+        const qsizetype number = storedNumber - 1;
+        m_threadOfSignal.append(number);
+        const InformationSignal*& latest = m_latestByThread[number];
         if (PlainTextOrder::less(latest->observedAt, signal.observedAt))
             latest = &signal;
     }

@@ -24,7 +24,7 @@ public:
 
     qsizetype threadCount() const { return m_latestByThread.size(); }
     // The number of a thread, or -1 when no signal belongs to it.
-    qsizetype threadNumber(QStringView thread) const { return m_threadNumbers.value(thread, -1); }
+    qsizetype threadNumber(QStringView thread) const { return m_threadNumbers.value(thread) - 1; }
     // The thread number of one of the list's signals.
     qsizetype threadNumberOf(const InformationSignal* signal) const {
         return m_threadOfSignal[indexOf(signal)];
@@ -35,7 +35,7 @@ public:
 private:
     QList<InformationSignal> m_signals;
     QHash<QStringView, Signals> m_byId;
-    QHash<QStringView, qsizetype> m_threadNumbers;
+    QHash<QStringView, qsizetype> m_threadNumbers; // one up
     QList<qsizetype> m_threadOfSignal;
     QList<const InformationSignal*> m_latestByThread;
 };
