@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 
 namespace InformationProjection {
 
@@ -102,22 +103,6 @@ QSet<QString> previousFocus(const QList<SelectionDay>& history, const QString& a
     if (!previous)
         return {};
     return QSet<QString>(previous->focusSignalIds.cbegin(), previous->focusSignalIds.cend());
-}
-
-// The signals that are not hidden, those of reduced lanes moved after the rest, input order kept.
-template <typename IsHidden>
-SignalRefs visibleInOrder(const QList<InformationSignal>& signals, const QList<InformationLane>& reduced,
-                          IsHidden isHidden) {
-    SignalRefs shown;
-    SignalRefs moved;
-    shown.reserve(signals.size());
-    for (const InformationSignal& signal : signals) {
-        if (isHidden(signal))
-            continue;
-        (reduced.contains(signal.lane) ? moved : shown).append(&signal);
-    }
-    shown.append(moved);
-    return shown;
 }
 
 // True when `refs` are the signals themselves, all of them in their order.
@@ -233,13 +218,22 @@ QList<InformationSignal> following(const QList<InformationSignal>& signals,
 
 SignalRefs todayRefs(const QList<InformationSignal>& signals, const InformationWorkspace& workspace) {
     const QHash<QStringView, HiddenMarks> hidden = hiddenMarks(workspace.hidden);
-    return visibleInOrder(signals, workspace.reducedLanes,
-                          [&hidden](const InformationSignal& signal) { return isHidden(hidden, signal); });
+    SignalRefs shown;
+    SignalRefs moved;
+    shown.reserve(signals.size());
+    for (const InformationSignal& signal : signals) {
+        if (isHidden(hidden, signal))
+            continue;
+        (workspace.reducedLanes.contains(signal.lane) ? moved : shown).append(&signal);
+    }
+    shown.append(moved);
+    return shown;
 }
 
-// Each hidden key looked up by id, so the signals' own texts are read only where a key names them.
+// Each hidden key looked up by id, so the signals themselves are read only where a key names them.
 SignalRefs todayRefs(const SignalLookup& lookup, const InformationWorkspace& workspace) {
-    QList<bool> hidden(lookup.signals().size(), false);
+    const qsizetype count = lookup.signals().size();
+    QList<bool> hidden(count, false);
     for (const QString& key : workspace.hidden) {
         for (const InformationSignal* signal : lookup.withId(key))
             hidden[lookup.indexOf(signal)] = true;
@@ -251,8 +245,19 @@ SignalRefs todayRefs(const SignalLookup& lookup, const InformationWorkspace& wor
             }
         }
     }
-    return visibleInOrder(lookup.signals(), workspace.reducedLanes,
-                          [&](const InformationSignal& signal) { return hidden[lookup.indexOf(&signal)]; });
+    std::array<bool, RawValues<InformationLane>::names.size()> reduced{};
+    for (const InformationLane lane : workspace.reducedLanes)
+        reduced[static_cast<std::size_t>(lane)] = true;
+    const InformationSignal* first = lookup.signals().constData();
+    SignalRefs shown;
+    SignalRefs moved;
+    shown.reserve(count);
+    for (qsizetype index = 0; index < count; ++index) {
+        if (!hidden[index])
+            (reduced[static_cast<std::size_t>(lookup.laneAt(index))] ? moved : shown).append(first + index);
+    }
+    shown.append(moved);
+    return shown;
 }
 
 SignalRefs focusedAmongVisible(const SignalRefs& visible, int limit, QStringView asOf,

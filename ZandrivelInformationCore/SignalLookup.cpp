@@ -8,7 +8,9 @@ SignalLookup::SignalLookup(const QList<InformationSignal>& signals) : m_signals(
     m_byId.reserve(m_signals.size());
     m_threadNumbers.reserve(m_signals.size());
     m_threadOfSignal.reserve(m_signals.size());
+    m_lanes.reserve(m_signals.size());
     for (const InformationSignal& signal : std::as_const(m_signals)) {
+        m_lanes.append(signal.lane);
         m_byId[signal.id].append(&signal);
         // Numbers are stored one up, so a fresh entry's 0 marks a thread not seen before.
         qsizetype& storedNumber = m_threadNumbers[signal.followTarget.id];

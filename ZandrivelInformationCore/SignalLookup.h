@@ -19,6 +19,8 @@ public:
     const QList<InformationSignal>& signals() const { return m_signals; }
     // The position of one of the list's signals.
     qsizetype indexOf(const InformationSignal* signal) const { return signal - m_signals.constData(); }
+    // The lane of the signal at a position, from a compact copy that stays in cache.
+    InformationLane laneAt(qsizetype index) const { return m_lanes[index]; }
     // Every signal carrying `id`, in list order; empty for an unknown id.
     const Signals& withId(QStringView id) const;
 
@@ -34,6 +36,7 @@ public:
 
 private:
     QList<InformationSignal> m_signals;
+    QList<InformationLane> m_lanes;
     QHash<QStringView, Signals> m_byId;
     QHash<QStringView, qsizetype> m_threadNumbers; // one up
     QList<qsizetype> m_threadOfSignal;
