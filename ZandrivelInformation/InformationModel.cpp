@@ -74,7 +74,11 @@ void appendLowered(QString& out, const QString& text) {
     }
 }
 
+// Whether `text` in lower case contains `query`; a text with no letter to lower is searched as it is.
 bool containsLowered(const QString& text, const QString& query, QString& scratch) {
+    if (std::all_of(text.cbegin(), text.cend(),
+                    [](QChar character) { return isCaseless(character.unicode()); }))
+        return text.contains(query);
     scratch.truncate(0);
     appendLowered(scratch, text);
     return scratch.contains(query);
