@@ -7,6 +7,7 @@
 #include "InformationPackSync.h"
 #include "InformationProjection.h"
 #include "InformationSeed.h"
+#include "KeptSearchText.h"
 #include "PlainTextOrder.h"
 
 #include <QCoreApplication>
@@ -52,38 +53,6 @@ QString focusDayKey(const QString& asOf) {
 
 // No letter of these has a lower-case form: ASCII other than A-Z, CJK punctuation, the unified
 // ideographs and the full-width punctuation and digits.
-bool isCaseless(char16_t unit) {
-    return (unit < 0x80 && (unit < u'A' || unit > u'Z')) || (unit >= 0x3000 && unit <= 0x303F) ||
-           (unit >= 0x4E00 && unit <= 0x9FFF) || (unit >= 0xFF01 && unit <= 0xFF20);
-}
-
-// Appends `text` as QString::toLower gives it. Most card text is ASCII and Chinese, which is lowered
-// here without the full Unicode lookup per character; anything else goes through toLower.
-void appendLowered(QString& out, const QString& text) {
-    const qsizetype start = out.size();
-    out.append(text);
-    for (QChar* character = out.data() + start; character != out.data() + out.size(); ++character) {
-        const char16_t unit = character->unicode();
-        if (unit >= u'A' && unit <= u'Z') {
-            *character = QChar(unit + (u'a' - u'A'));
-        } else if (!isCaseless(unit)) {
-            out.truncate(start);
-            out.append(text.toLower());
-            return;
-        }
-    }
-}
-
-// Whether `text` in lower case contains `query`; a text with no letter to lower is searched as it is.
-bool containsLowered(const QString& text, const QString& query, QString& scratch) {
-    if (std::all_of(text.cbegin(), text.cend(),
-                    [](QChar character) { return isCaseless(character.unicode()); }))
-        return text.contains(query);
-    scratch.truncate(0);
-    appendLowered(scratch, text);
-    return scratch.contains(query);
-}
-
 template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
     if (!list.contains(value))
         list.append(value);
@@ -121,6 +90,12 @@ void InformationModel::startUp(InformationModelStartUp& reads) {
 
 void InformationModel::applyContent(const InformationModelStartUp::Content& content) {
     setSignals(content.signals);
+    // Built beside the reads, so the first queries find them ready. The lookup's pointers are into its
+    // own share of the list, which must be the model's.
+    if (content.signalLookup && content.signalLookup->signals().constData() == m_signals.constData()) {
+        m_signalLookupCache = content.signalLookup;
+        m_signalSearchTextCache = content.searchTexts;
+    }
     setSelectionDays(content.selectionDays);
     if (content.storedAsOf)
         setPackAsOf(*content.storedAsOf);
@@ -518,37 +493,27 @@ QList<InformationSignal> InformationModel::keptSignals() const {
         const QString& reason = entry ? entry->saveReason : card->why;
         const QString& signalText = signalSearchText(card);
         if (!spansTexts) {
-            return !signalText.contains(query) && !containsLowered(reason, query, scratch) &&
-                   !(entry && containsLowered(entry->note, query, scratch));
+            return !signalText.contains(query) && !KeptSearchText::containsLowered(reason, query, scratch) &&
+                   !(entry && KeptSearchText::containsLowered(entry->note, query, scratch));
         }
         scratch = signalText;
-        appendLowered(scratch, reason);
+        KeptSearchText::appendLowered(scratch, reason);
         scratch.append(u' ');
         if (entry)
-            appendLowered(scratch, entry->note);
+            KeptSearchText::appendLowered(scratch, entry->note);
         return !scratch.contains(query);
     });
     return InformationProjection::values(cards);
 }
 
-// The lowered title, source, thread label and scope of a signal, each followed by a space.
+// The lowered title, source, thread label and scope of a signal, made on first use.
 const QString& InformationModel::signalSearchText(const InformationSignal* signal) const {
     const SignalLookup& lookup = signalLookup();
     if (m_signalSearchTextCache.isEmpty())
         m_signalSearchTextCache.resize(lookup.signals().size());
     QString& text = m_signalSearchTextCache[lookup.indexOf(signal)];
-    if (text.isNull()) {
-        const std::initializer_list<const QString*> parts{
-            &signal->title, &signal->source, &signal->followTarget.label, &signal->followTarget.scope};
-        qsizetype length = 0;
-        for (const QString* part : parts)
-            length += part->size() + 1;
-        text.reserve(length);
-        for (const QString* part : parts) {
-            appendLowered(text, *part);
-            text.append(u' ');
-        }
-    }
+    if (text.isNull())
+        text = KeptSearchText::ofSignal(*signal);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "InformationPackStorage.h"
 #include "InformationPackSync.h"
 #include "InformationSeed.h"
+#include "KeptSearchText.h"
 
 namespace {
 
@@ -32,6 +33,22 @@ InformationModelStartUp::WorkspaceLoad loadWorkspace(const std::optional<QString
 
 } // namespace
 
+InformationModelStartUp::Pack InformationModelStartUp::readPack(const std::optional<QString>& folder) {
+    std::optional<InformationPackSync::Snapshot> stored =
+        folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
+    if (!stored)
+        return Pack{InformationSeed::signals(), InformationSeed::selectionHistory(), std::nullopt, {}, {}};
+    QList<SelectionDay> days = stored->selectionDays.isEmpty() ? InformationSeed::selectionHistory()
+                                                               : std::move(stored->selectionDays);
+    return Pack{std::move(stored->signals), std::move(days), std::move(stored->asOf), {}, {}};
+}
+
+InformationModelStartUp::Pack InformationModelStartUp::withLookup(Pack pack) {
+    pack.signalLookup = SignalLookup(pack.signals);
+    pack.searchTexts = KeptSearchText::ofSignals(pack.signals);
+    return pack;
+}
+
 InformationModelStartUp::InformationModelStartUp(InformationModelEnvironment environment)
     : m_environment(std::move(environment)) {}
 
@@ -42,15 +59,7 @@ InformationModelStartUp::begin(InformationModelEnvironment environment,
     const std::optional<QString> folder = startUp.m_environment.applicationFolder;
     // The built-in lists are decoded on first use; a fallback to them is decoded here too, off the GUI
     // thread.
-    startUp.m_pack = std::async(anyThread, [folder]() -> Pack {
-        std::optional<InformationPackSync::Snapshot> stored =
-            folder ? InformationPackSync::loadSnapshot(*folder) : std::nullopt;
-        if (!stored)
-            return {InformationSeed::signals(), InformationSeed::selectionHistory(), std::nullopt};
-        QList<SelectionDay> days = stored->selectionDays.isEmpty() ? InformationSeed::selectionHistory()
-                                                                   : std::move(stored->selectionDays);
-        return {std::move(stored->signals), std::move(days), std::move(stored->asOf)};
-    });
+    startUp.m_pack = std::async(anyThread, [folder] { return withLookup(readPack(folder)); });
     // Read beside the pack so neither waits for the other.
     startUp.m_storedPackRetiredSignals = std::async(anyThread, [folder] {
         std::optional<QList<InformationSignal>> stored =
@@ -69,7 +78,7 @@ InformationModelStartUp::Content InformationModelStartUp::takeContent() {
     QList<InformationSignal> retired =
         pack.storedAsOf ? m_storedPackRetiredSignals.get() : InformationSeed::retiredSignals();
     return {std::move(pack.signals), std::move(pack.selectionDays), std::move(pack.storedAsOf),
-            std::move(retired)};
+            std::move(retired),      std::move(pack.signalLookup),  std::move(pack.searchTexts)};
 }
 
 InformationModelStartUp::WorkspaceLoad InformationModelStartUp::takeWorkspace() {

@@ -7,6 +7,7 @@
 #include "InformationWorkspaceRepository.h"
 #include "Result.h"
 #include "SelectionDay.h"
+#include "SignalLookup.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,9 @@ public:
         // The stored pack's as-of time; absent when the built-in pack is in use.
         std::optional<QString> storedAsOf;
         QList<InformationSignal> retiredSignals;
+        // Over `signals`, for the model's queries.
+        std::optional<SignalLookup> signalLookup;
+        QList<QString> searchTexts;
     };
 
     // The repository start-up keeps and the workspace it loaded.
@@ -52,7 +56,13 @@ private:
         QList<InformationSignal> signals;
         QList<SelectionDay> selectionDays;
         std::optional<QString> storedAsOf;
+        std::optional<SignalLookup> signalLookup;
+        QList<QString> searchTexts;
     };
+
+    static Pack readPack(const std::optional<QString>& folder);
+    // The pack with what the model's first queries need, made on the reading thread.
+    static Pack withLookup(Pack pack);
 
     explicit InformationModelStartUp(InformationModelEnvironment environment);
 
