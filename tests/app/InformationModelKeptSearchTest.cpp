@@ -1,17 +1,11 @@
 #include "InformationModel.h"
 #include "ModelTestPack.h"
 #include "ModelTestSite.h"
+#include "SignalIds.h"
 
 #include <QtTest>
 
 namespace {
-
-QStringList ids(const QList<InformationSignal>& signals) {
-    QStringList result;
-    for (const InformationSignal& signal : signals)
-        result.append(signal.id);
-    return result;
-}
 
 // c kept with a note; its title is "Quiet Harbour", its source "Source c".
 std::unique_ptr<InformationModel> modelKeepingC(const ModelTestSite& site) {

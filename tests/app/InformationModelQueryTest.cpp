@@ -4,17 +4,11 @@
 #include "InformationSeed.h"
 #include "ModelTestPack.h"
 #include "ModelTestSite.h"
+#include "SignalIds.h"
 
 #include <QtTest>
 
 namespace {
-
-QStringList ids(const QList<InformationSignal>& signals) {
-    QStringList result;
-    for (const InformationSignal& signal : signals)
-        result.append(signal.id);
-    return result;
-}
 
 const QList<SelectionDay> history{
     SelectionDay{QStringLiteral("2026-08-26"), {QStringLiteral("a0"), QStringLiteral("b")}, 2},

@@ -1,6 +1,7 @@
 #include "InformationProjection.h"
 
 #include "InformationSeed.h"
+#include "SignalIds.h"
 
 #include <QTest>
 
@@ -18,13 +19,6 @@ InformationSignal makeSignal(const QString& id, InformationSignalKind kind = Inf
     signal.observedAt = observedAt;
     signal.followTarget.id = thread.isEmpty() ? QStringLiteral("thread-") + id : thread;
     return signal;
-}
-
-QStringList ids(const QList<InformationSignal>& signals) {
-    QStringList result;
-    for (const InformationSignal& signal : signals)
-        result.append(signal.id);
-    return result;
 }
 
 QDateTime utc(const QString& text) {
