@@ -129,7 +129,6 @@ void InformationModel::setSelectedArchiveDay(const std::optional<QString>& day) 
 
 void InformationModel::setSignals(const QList<InformationSignal>& signals) {
     m_signals = signals;
-    m_threadIndexCache.reset();
     m_signalLookupCache.reset();
     m_signalSearchTextCache.clear();
     m_idIndexCache.reset();
@@ -556,7 +555,7 @@ QList<InformationModel::SavedEntryRef> InformationModel::savedEntriesByThread() 
     const SavedEntryRef none = m_workspace.saved.cend();
     QList<SavedEntryRef> chosen(lookup.threadCount(), none);
     for (auto entry = m_workspace.saved.cbegin(); entry != m_workspace.saved.cend(); ++entry) {
-        // An id belongs to the thread of its first signal, as in the thread index.
+        // An id belongs to the thread of its first signal, as in threadSignalIds.
         const SignalLookup::Signals& carriers = lookup.withId(entry.key());
         if (carriers.isEmpty())
             continue;
@@ -576,26 +575,11 @@ bool InformationModel::isKept(const InformationSignal& signal) const {
     return m_workspace.following.contains(signal.followTarget.id) && savedEntry(signal).has_value();
 }
 
-const InformationModel::ThreadIndex& InformationModel::threadIndex() const {
-    if (!m_threadIndexCache) {
-        ThreadIndex index;
-        index.threadById.reserve(m_signals.size());
-        for (const InformationSignal& signal : m_signals) {
-            if (index.threadById.contains(signal.id))
-                continue;
-            index.threadById.insert(signal.id, signal.followTarget.id);
-            index.idsByThread[signal.followTarget.id].append(signal.id);
-        }
-        m_threadIndexCache = std::move(index);
-    }
-    return *m_threadIndexCache;
-}
-
 const QStringList& InformationModel::threadSignalIds(const InformationSignal& signal) const {
     static const QStringList none;
-    const ThreadIndex& index = threadIndex();
-    const auto found = index.idsByThread.constFind(signal.followTarget.id);
-    return found == index.idsByThread.cend() ? none : *found;
+    const SignalLookup& lookup = signalLookup();
+    const qsizetype thread = lookup.threadNumber(signal.followTarget.id);
+    return thread < 0 ? none : lookup.idsOfThread(thread);
 }
 
 InformationModel::Mutation InformationModel::unkeepMutation(const InformationSignal& signal) const {

@@ -199,12 +199,7 @@ private:
     bool transact(const Mutation& mutation);
     bool transactUndoable(const QString& receipt, const Mutation& mutation);
     void dropUndoStep();
-    // Each id of `signals` under the thread of its first signal, and back.
-    struct ThreadIndex {
-        QHash<QString, QStringList> idsByThread; // in `signals` order
-        QHash<QString, QString> threadById;
-    };
-    const ThreadIndex& threadIndex() const;
+    // The ids of `signals` whose first signal is in `signal`'s thread.
     const QStringList& threadSignalIds(const InformationSignal& signal) const;
     // A kept entry in place in the workspace.
     using SavedEntryRef = QMap<QString, SavedInformation>::const_iterator;
@@ -252,8 +247,7 @@ private:
     std::optional<InformationWorkspaceRepository> m_repository;
     std::optional<InformationWorkspace> m_undoWorkspace;
     bool m_updateProbeRan = false;
-    // Depend on `signals` alone.
-    mutable std::optional<ThreadIndex> m_threadIndexCache;
+    // Depends on `signals` alone.
     mutable std::optional<SignalLookup> m_signalLookupCache;
     // By position in the lookup's list, filled as cards are searched; a null text is not made yet.
     mutable QList<QString> m_signalSearchTextCache;

@@ -11,15 +11,19 @@ SignalLookup::SignalLookup(const QList<InformationSignal>& signals) : m_signals(
     m_lanes.reserve(m_signals.size());
     for (const InformationSignal& signal : std::as_const(m_signals)) {
         m_lanes.append(signal.lane);
-        m_byId[signal.id].append(&signal);
         // Numbers are stored one up, so a fresh entry's 0 marks a thread not seen before.
         qsizetype& storedNumber = m_threadNumbers[signal.followTarget.id];
         if (storedNumber == 0) {
             m_latestByThread.append(&signal);
+            m_idsByThread.append(QStringList());
             storedNumber = m_latestByThread.size();
         }
         const qsizetype number = storedNumber - 1;
         m_threadOfSignal.append(number);
+        Signals& carriers = m_byId[signal.id];
+        if (carriers.isEmpty())
+            m_idsByThread[number].append(signal.id);
+        carriers.append(&signal);
         const InformationSignal*& latest = m_latestByThread[number];
         if (PlainTextOrder::less(latest->observedAt, signal.observedAt))
             latest = &signal;

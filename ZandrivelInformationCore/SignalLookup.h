@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -31,6 +32,8 @@ public:
     qsizetype threadNumberOf(const InformationSignal* signal) const {
         return m_threadOfSignal[indexOf(signal)];
     }
+    // The ids whose first signal belongs to a thread, in list order: an id counts under one thread only.
+    const QStringList& idsOfThread(qsizetype threadNumber) const { return m_idsByThread[threadNumber]; }
     // The newest version of a thread by observedAt, the first in the list on equal times.
     const InformationSignal* latestOf(qsizetype threadNumber) const { return m_latestByThread[threadNumber]; }
 
@@ -41,4 +44,5 @@ private:
     QHash<QStringView, qsizetype> m_threadNumbers; // one up
     QList<qsizetype> m_threadOfSignal;
     QList<const InformationSignal*> m_latestByThread;
+    QList<QStringList> m_idsByThread;
 };

@@ -223,15 +223,15 @@ int main(int argc, char* argv[]) {
         print(name, figures(measured), 1);
     }
 
-    // The thread index behind isKept and savedEntry is built on first use after the signals change, so a
-    // fresh model pays for it in its first such query. The signal lookup behind the kept and visible lists,
-    // and the kept search's texts, are made beside the start-up reads; after a sync, on first use.
+    // The signal lookup behind these queries and the kept search's texts are made beside the start-up
+    // reads (after a sync, on first use), so a fresh model's first queries find them; the per-query work
+    // still reads memory no query has touched yet.
     const std::vector<std::pair<const char*, std::function<void(InformationModel&)>>> coldQueries{
         {"keptSignals (searching)", [](InformationModel& fresh) { (void)fresh.keptSignals(); }},
         {"isKept", [&](InformationModel& fresh) { (void)fresh.isKept(signals.last()); }},
         {"savedEntry", [&](InformationModel& fresh) { (void)fresh.savedEntry(signals.last()); }},
     };
-    std::printf("first query of a fresh model (thread index not yet built):\n");
+    std::printf("first query of a fresh model:\n");
     for (const auto& [name, query] : coldQueries) {
         std::vector<qint64> measured;
         for (int run = 0; run < coldRuns; ++run) {

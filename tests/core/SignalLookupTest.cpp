@@ -104,6 +104,10 @@ private Q_SLOTS:
         QCOMPARE(lookup.threadNumberOf(&lookup.signals()[7]), lookup.threadNumber(u"t4"));
         QCOMPARE(lookup.threadCount(), 5);
         QCOMPARE(lookup.threadNumber(u"nowhere"), -1);
+        // An id repeated in another thread stays under the thread of its first signal.
+        QCOMPARE(lookup.idsOfThread(lookup.threadNumber(u"t4")), QStringList({u"x"_qs, u"y"_qs, u"z"_qs}));
+        QCOMPARE(lookup.idsOfThread(lookup.threadNumber(u"t3")), QStringList());
+        QCOMPARE(lookup.idsOfThread(lookup.threadNumber(u"t1")), QStringList({u"a"_qs, u"a@b"_qs}));
     }
 };
 
