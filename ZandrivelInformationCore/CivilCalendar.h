@@ -64,6 +64,25 @@ inline std::optional<int> asciiDigits(QStringView text, qsizetype start, qsizety
     return value;
 }
 
+// The fields of "yyyy-MM-dd?hh:mm:ss" at the start of `text`, which holds at least 19 units; the caller
+// judges the character between date and time and what follows. Nothing when a separator or digit is off.
+struct AsciiDateTime {
+    int year, month, day, hour, minute, second;
+};
+inline std::optional<AsciiDateTime> asciiDateTime(QStringView text) {
+    if (text[4] != u'-' || text[7] != u'-' || text[13] != u':' || text[16] != u':')
+        return std::nullopt;
+    const auto year = asciiDigits(text, 0, 4);
+    const auto month = asciiDigits(text, 5, 2);
+    const auto day = asciiDigits(text, 8, 2);
+    const auto hour = asciiDigits(text, 11, 2);
+    const auto minute = asciiDigits(text, 14, 2);
+    const auto second = asciiDigits(text, 17, 2);
+    if (!year || !month || !day || !hour || !minute || !second)
+        return std::nullopt;
+    return AsciiDateTime{*year, *month, *day, *hour, *minute, *second};
+}
+
 // Appends a number as `width` zero-padded decimal digits (more when it is wider, with its sign).
 inline void appendPadded(QString& text, qint64 value, int width) {
     if (value < 0 || value >= 10000) {

@@ -422,19 +422,11 @@ std::optional<double> fastISOSeconds(QStringView text) {
     if (n < 20)
         return std::nullopt;
     const auto at = [&](qsizetype index) { return text[index].unicode(); };
-    if (at(4) != u'-' || at(7) != u'-' || (at(10) != u'T' && at(10) != u't') || at(13) != u':' ||
-        at(16) != u':' || at(n - 1) != u'Z')
+    if ((at(10) != u'T' && at(10) != u't') || at(n - 1) != u'Z')
         return std::nullopt;
-    using CivilCalendar::asciiDigits;
-    const auto year = asciiDigits(text, 0, 4);
-    const auto month = asciiDigits(text, 5, 2);
-    const auto day = asciiDigits(text, 8, 2);
-    const auto hour = asciiDigits(text, 11, 2);
-    const auto minute = asciiDigits(text, 14, 2);
-    const auto second = asciiDigits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second)
-        return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 60)
+    const std::optional<CivilCalendar::AsciiDateTime> fields = CivilCalendar::asciiDateTime(text);
+    if (!fields || fields->month < 1 || fields->month > 12 || fields->day < 1 || fields->day > 31 ||
+        fields->hour > 23 || fields->minute > 59 || fields->second > 60)
         return std::nullopt;
 
     double fraction = 0;
@@ -450,8 +442,8 @@ std::optional<double> fastISOSeconds(QStringView text) {
             weight = index == 20 ? 0.01 : weight / 10;
         }
     }
-    const qint64 days = daysFromCivil(*year, *month, *day);
-    const qint64 secondsOfDay = qint64(*hour) * 3600 + qint64(*minute) * 60 + *second;
+    const qint64 days = daysFromCivil(fields->year, fields->month, fields->day);
+    const qint64 secondsOfDay = qint64(fields->hour) * 3600 + qint64(fields->minute) * 60 + fields->second;
     return fraction + static_cast<double>(days * 86400 + secondsOfDay);
 }
 

@@ -17,22 +17,15 @@ namespace {
 // The form every save writes, "yyyy-MM-ddThh:mm:ssZ" with a real day and time, read without the general
 // parser. Nothing for any other text, which the general reading then judges.
 std::optional<QDateTime> savedForm(QStringView text) {
-    if (text.size() != 20 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
-        text[16] != u':' || text[19] != u'Z')
+    if (text.size() != 20 || text[10] != u'T' || text[19] != u'Z')
         return std::nullopt;
-    using CivilCalendar::asciiDigits;
-    const auto year = asciiDigits(text, 0, 4);
-    const auto month = asciiDigits(text, 5, 2);
-    const auto day = asciiDigits(text, 8, 2);
-    const auto hour = asciiDigits(text, 11, 2);
-    const auto minute = asciiDigits(text, 14, 2);
-    const auto second = asciiDigits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+    const std::optional<CivilCalendar::AsciiDateTime> fields = CivilCalendar::asciiDateTime(text);
+    if (!fields || fields->hour > 23 || fields->minute > 59 || fields->second > 59)
         return std::nullopt;
-    const QDate date(*year, *month, *day);
+    const QDate date(fields->year, fields->month, fields->day);
     if (!date.isValid())
         return std::nullopt;
-    return QDateTime(date, QTime(*hour, *minute, *second), Qt::UTC);
+    return QDateTime(date, QTime(fields->hour, fields->minute, fields->second), Qt::UTC);
 }
 
 } // namespace
