@@ -1,18 +1,9 @@
 #include "ExternalLink.h"
 
-#include <QDesktopServices>
+#include "LinkCatcher.h"
+
 #include <QTest>
-
-// Catches what would reach the browser, so no test ever starts one.
-class OpenedLinks : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
+#include <optional>
 
 class ExternalLinkTest : public QObject {
     Q_OBJECT
@@ -29,7 +20,7 @@ private Q_SLOTS:
     void sitePage();
 
 private:
-    OpenedLinks m_opened;
+    std::optional<LinkCatcher> m_links;
 };
 
 namespace {
@@ -40,14 +31,11 @@ const QStringList caughtSchemes{u"http"_qs,   u"https"_qs,      u"file"_qs, u"ft
 } // namespace
 
 void ExternalLinkTest::init() {
-    for (const QString& scheme : caughtSchemes)
-        QDesktopServices::setUrlHandler(scheme, &m_opened, "open");
-    m_opened.urls.clear();
+    m_links.emplace(caughtSchemes);
 }
 
 void ExternalLinkTest::cleanup() {
-    for (const QString& scheme : caughtSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
+    m_links.reset();
 }
 
 void ExternalLinkTest::fromContent_data() {
@@ -97,7 +85,7 @@ void ExternalLinkTest::openHandsOnlyWebAddressesToTheBrowser() {
     QFETCH(QUrl, url);
     QFETCH(bool, opened);
     QCOMPARE(ExternalLink::open(url), opened);
-    QCOMPARE(m_opened.urls, opened ? QList<QUrl>{url} : QList<QUrl>{});
+    QCOMPARE(m_links->opened, opened ? QList<QUrl>{url} : QList<QUrl>{});
 }
 
 void ExternalLinkTest::sitePage_data() {

@@ -2,6 +2,7 @@
 
 #include "InformationModel.h"
 #include "InformationPackSync.h"
+#include "LinkCatcher.h"
 #include "LoopbackHttpServer.h"
 #include "ReceiptToast.h"
 #include "SegmentedPicker.h"
@@ -12,7 +13,6 @@
 #include "UpdateBanner.h"
 #include "WorkbenchHeader.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -23,20 +23,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using Surface = InformationModel::Surface;
 using namespace std::chrono_literals;
-
-// Catches the links the window hands to the browser.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class InformationWorkbenchViewTest : public QObject {
     Q_OBJECT
@@ -74,7 +64,7 @@ private:
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<InformationModel> m_model;
     std::unique_ptr<InformationWorkbenchView> m_view;
-    LinkCatcher m_links;
+    std::optional<LinkCatcher> m_links;
 };
 
 namespace {
@@ -101,14 +91,11 @@ void InformationWorkbenchViewTest::init() {
     QVERIFY(m_folder->isValid());
     m_server = std::make_unique<LoopbackHttpServer>();
     QVERIFY(m_server->listen());
-    QDesktopServices::setUrlHandler(u"https"_qs, &m_links, "open");
-    QDesktopServices::setUrlHandler(u"http"_qs, &m_links, "open");
-    m_links.opened.clear();
+    m_links.emplace(QStringList{u"https"_qs, u"http"_qs});
 }
 
 void InformationWorkbenchViewTest::cleanup() {
-    QDesktopServices::unsetUrlHandler(u"https"_qs);
-    QDesktopServices::unsetUrlHandler(u"http"_qs);
+    m_links.reset();
     m_view.reset();
     m_model.reset();
     m_server.reset();
@@ -200,7 +187,7 @@ void InformationWorkbenchViewTest::footerButtonsSwitchSurface() {
         QCOMPARE(m_model->surface(), surface);
         QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     }
-    QVERIFY(m_links.opened.isEmpty());
+    QVERIFY(m_links->opened.isEmpty());
 }
 
 void InformationWorkbenchViewTest::footerLinksOpenSitePages_data() {
@@ -218,10 +205,10 @@ void InformationWorkbenchViewTest::footerLinksOpenSitePages() {
     makeWindow(m_folder->path());
     const Surface before = m_model->surface();
     click(m_view->siteFooter()->control(title));
-    QCOMPARE(m_links.opened.size(), 1);
+    QCOMPARE(m_links->opened.size(), 1);
     QUrl expected = InformationPackSync::siteOrigin();
     expected.setPath(path);
-    QCOMPARE(m_links.opened.first(), expected);
+    QCOMPARE(m_links->opened.first(), expected);
     QCOMPARE(m_model->surface(), before);
 }
 
@@ -358,7 +345,7 @@ void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {
     QCOMPARE(banner->downloadButton()->accessibleName(), u"获取 Zandrivel Information 新版本 99.4.0"_qs);
 
     click(banner->downloadButton());
-    QCOMPARE(m_links.opened, QList<QUrl>{m_model->availableUpdate()->downloadURL()});
+    QCOMPARE(m_links->opened, QList<QUrl>{m_model->availableUpdate()->downloadURL()});
 
     // Under the header: its divider, the banner and the banner's divider, then the surface.
     const auto surfaceTop = [this] {

@@ -1,23 +1,13 @@
 #include "UpdateBanner.h"
 
 #include "ElidedLabel.h"
+#include "LinkCatcher.h"
 #include "StyledButton.h"
 
-#include <QDesktopServices>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
-
-// Catches what would reach the browser, so no test ever starts one.
-class OpenedLinks : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
+#include <optional>
 
 class UpdateBannerTest : public QObject {
     Q_OBJECT
@@ -38,7 +28,7 @@ private:
     UpdateBanner* makeBanner(int width = 900);
 
     std::unique_ptr<QWidget> m_window;
-    OpenedLinks m_opened;
+    std::optional<LinkCatcher> m_links;
 };
 
 namespace {
@@ -49,15 +39,12 @@ const QUrl download(u"https://example.org/download/zandrivel.zip"_qs);
 } // namespace
 
 void UpdateBannerTest::init() {
-    for (const QString& scheme : caughtSchemes)
-        QDesktopServices::setUrlHandler(scheme, &m_opened, "open");
-    m_opened.urls.clear();
+    m_links.emplace(caughtSchemes);
 }
 
 void UpdateBannerTest::cleanup() {
     m_window.reset();
-    for (const QString& scheme : caughtSchemes)
-        QDesktopServices::unsetUrlHandler(scheme);
+    m_links.reset();
 }
 
 UpdateBanner* UpdateBannerTest::makeBanner(int width) {
@@ -126,7 +113,7 @@ void UpdateBannerTest::downloadLinkOpensTheDownload() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QSignalSpy dismissed(banner, &UpdateBanner::dismissRequested);
     QTest::mouseClick(banner->downloadButton(), Qt::LeftButton);
-    QCOMPARE(m_opened.urls, QList<QUrl>{download});
+    QCOMPARE(m_links->opened, QList<QUrl>{download});
     QCOMPARE(dismissed.count(), 0);
 }
 
@@ -153,7 +140,7 @@ void UpdateBannerTest::linkThatIsNoWebAddressIsNotOffered() {
     QVERIFY(banner->dismissButton()->isVisible());
     // Even a press that reaches the hidden control opens nothing.
     banner->downloadButton()->click();
-    QVERIFY(m_opened.urls.isEmpty());
+    QVERIFY(m_links->opened.isEmpty());
 }
 
 void UpdateBannerTest::dismissButtonAsksToDismiss() {
@@ -166,7 +153,7 @@ void UpdateBannerTest::dismissButtonAsksToDismiss() {
     QSignalSpy dismissed(banner, &UpdateBanner::dismissRequested);
     QTest::mouseClick(dismiss, Qt::LeftButton);
     QCOMPARE(dismissed.count(), 1);
-    QVERIFY(m_opened.urls.isEmpty());
+    QVERIFY(m_links->opened.isEmpty());
 }
 
 QTEST_MAIN(UpdateBannerTest)
