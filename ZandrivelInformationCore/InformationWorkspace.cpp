@@ -1,10 +1,8 @@
 #include "InformationWorkspace.h"
 
-#include "JsonTree.h"
 #include "WorkspaceDateCoding.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <utility>
@@ -277,14 +275,6 @@ Field<QList<CustomInformationSource>> decodeCustomSources(JsonNode top) {
 }
 
 } // namespace
-
-Decoded InformationWorkspace::fromJson(const QJsonValue& json) {
-    if (!json.isObject())
-        return fromJson(JsonNode());
-    const Result<JsonTree, qsizetype> tree =
-        JsonTree::parse(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact));
-    return tree ? fromJson(tree->root()) : fromJson(JsonNode());
-}
 
 Decoded InformationWorkspace::fromJson(JsonNode top) {
     if (!top.isObject())

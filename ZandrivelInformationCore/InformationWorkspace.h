@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -48,7 +47,6 @@ public:
     QJsonObject toJson() const;
     // Lenient at the top level, strict inside entries; the error is a short English description.
     static Result<InformationWorkspace, QString> fromJson(JsonNode json);
-    static Result<InformationWorkspace, QString> fromJson(const QJsonValue& json);
 
     friend bool operator==(const InformationWorkspace&, const InformationWorkspace&) = default;
 

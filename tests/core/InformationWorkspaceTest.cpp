@@ -1,5 +1,7 @@
 #include "InformationWorkspace.h"
 
+#include "JsonTree.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -26,8 +28,13 @@ QDateTime utc(const char* text) {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
-Result<InformationWorkspace, QString> decode(const char* json) {
-    return InformationWorkspace::fromJson(QJsonDocument::fromJson(json).object());
+Result<InformationWorkspace, QString> decode(const QByteArray& json) {
+    const auto tree = JsonTree::parse(json);
+    return InformationWorkspace::fromJson(tree ? tree->root() : JsonNode());
+}
+
+Result<InformationWorkspace, QString> decode(const QJsonObject& json) {
+    return decode(QJsonDocument(json).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -161,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(json.value(QStringLiteral("reducedLanes")).toArray().at(0).toString(),
                  QStringLiteral("founderStory"));
 
-        const auto decoded = InformationWorkspace::fromJson(json);
+        const auto decoded = decode(json);
         QVERIFY2(decoded, qPrintable(decoded ? QString() : decoded.error()));
         QCOMPARE(decoded->customSources, workspace.customSources);
         QCOMPARE(decoded->saved.value(QStringLiteral("s")).savedAt, utc("2026-08-27T04:01:03Z"));
@@ -188,7 +195,7 @@ private Q_SLOTS:
         QJsonObject json{{QStringLiteral("seenTargets"),
                           QJsonArray::fromStringList(numbered(QStringLiteral("t"), 1, 400))},
                          {QStringLiteral("hidden"), QJsonArray{QStringLiteral("a"), QStringLiteral("a")}}};
-        const auto decoded = InformationWorkspace::fromJson(json);
+        const auto decoded = decode(json);
         QVERIFY(decoded);
         QCOMPARE(decoded->seenTargets, numbered(QStringLiteral("t"), 101, 400));
         QCOMPARE(decoded->hidden, QStringList{QStringLiteral("a")});
@@ -227,10 +234,7 @@ private Q_SLOTS:
     }
     void decodingFailsInsideEntries() {
         QFETCH(QByteArray, json);
-        const QJsonDocument document = QJsonDocument::fromJson(json);
-        const QJsonValue value =
-            document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-        QVERIFY(!InformationWorkspace::fromJson(value));
+        QVERIFY(!decode(json));
     }
 };
 
