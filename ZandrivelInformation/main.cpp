@@ -1,4 +1,4 @@
-#include "ZandrivelInformationApp.h"
+#include "application/ZandrivelInformationApp.h"
 
 int main(int argc, char* argv[]) {
     return ZandrivelInformationApp::run(argc, argv);

@@ -1,8 +1,8 @@
 // Times the today, focus, remaining and kept lists over a full-size pack and a heavily used workspace,
 // and the weekly grouping of a year of selection days.
-#include "FullSizePack.h"
-#include "InformationProjection.h"
-#include "WeeklyDigest.h"
+#include "curation/InformationProjection.h"
+#include "curation/WeeklyDigest.h"
+#include "support/FullSizePack.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

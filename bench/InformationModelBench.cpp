@@ -1,10 +1,10 @@
 // Times the state model with a stored full-size pack and a large workspace: start-up (pack, retired list and
 // workspace read from disk), a keep transaction with its save, each query right after the caches dropped,
 // and the first kept queries of a fresh model.
-#include "FullSizePack.h"
-#include "InformationModel.h"
-#include "InformationPackStorage.h"
-#include "InformationWorkspaceRepository.h"
+#include "model/InformationModel.h"
+#include "storage/InformationPackStorage.h"
+#include "storage/InformationWorkspaceRepository.h"
+#include "support/FullSizePack.h"
 
 #include <QCoreApplication>
 #include <QDir>

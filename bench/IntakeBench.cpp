@@ -1,6 +1,6 @@
 // Times InformationIntake::normalize of typical hand-ins: a shared article link with tracking items,
 // a bare www link and a sentence; also contains() against a full list of 100 handed-in items.
-#include "InformationIntake.h"
+#include "intake/InformationIntake.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

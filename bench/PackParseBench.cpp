@@ -1,8 +1,8 @@
 // Times InformationPackSync::parse of a full-size pack against a bare QJsonDocument decode of the same bytes,
 // and the built-in seed's first load, which only a fresh process shows: the benchmark runs itself for that.
-#include "FullSizePack.h"
-#include "InformationPackSync.h"
-#include "InformationSeed.h"
+#include "pack/InformationPackSync.h"
+#include "pack/InformationSeed.h"
+#include "support/FullSizePack.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

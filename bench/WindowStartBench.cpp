@@ -4,11 +4,11 @@
 //
 //   WindowStartBench [rounds]
 
-#include "FullSizePack.h"
-#include "InformationModel.h"
-#include "InformationWorkspace.h"
-#include "InformationWorkspaceRepository.h"
-#include "ZandrivelInformationApp.h"
+#include "application/ZandrivelInformationApp.h"
+#include "model/InformationModel.h"
+#include "records/InformationWorkspace.h"
+#include "storage/InformationWorkspaceRepository.h"
+#include "support/FullSizePack.h"
 
 #include <QApplication>
 #include <QDir>

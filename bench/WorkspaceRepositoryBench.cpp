@@ -1,8 +1,8 @@
 // Times loading and saving a large workspace file: the save as the application does it (flushed to disk),
 // the same save's parts without the flush, and a save that must first check a file changed meanwhile.
 // Usage: WorkspaceRepositoryBench [folder to write in, default the temporary folder]
-#include "InformationWorkspaceRepository.h"
-#include "WorkspaceFileCoding.h"
+#include "storage/InformationWorkspaceRepository.h"
+#include "storage/WorkspaceFileCoding.h"
 
 #include <QCoreApplication>
 #include <QDir>

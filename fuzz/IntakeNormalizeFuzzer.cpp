@@ -1,4 +1,4 @@
-#include "InformationIntake.h"
+#include "intake/InformationIntake.h"
 
 #include <QString>
 #include <cstdio>

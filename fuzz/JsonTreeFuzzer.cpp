@@ -1,5 +1,5 @@
-#include "JsonNode.h"
-#include "JsonTree.h"
+#include "support/JsonNode.h"
+#include "support/JsonTree.h"
 
 #include <QByteArray>
 #include <QJsonArray>

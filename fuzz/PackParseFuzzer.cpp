@@ -1,4 +1,4 @@
-#include "InformationPackSync.h"
+#include "pack/InformationPackSync.h"
 
 #include <QByteArray>
 

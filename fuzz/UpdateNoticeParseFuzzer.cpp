@@ -1,4 +1,4 @@
-#include "InformationUpdateNotice.h"
+#include "pack/InformationUpdateNotice.h"
 
 #include <QByteArray>
 #include <QString>

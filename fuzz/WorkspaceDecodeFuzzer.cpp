@@ -1,5 +1,5 @@
-#include "InformationWorkspace.h"
-#include "WorkspaceFileCoding.h"
+#include "records/InformationWorkspace.h"
+#include "storage/WorkspaceFileCoding.h"
 
 #include <QByteArray>
 #include <QJsonDocument>

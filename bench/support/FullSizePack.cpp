@@ -1,4 +1,4 @@
-#include "FullSizePack.h"
+#include "support/FullSizePack.h"
 
 #include <QDateTime>
 #include <QJsonArray>

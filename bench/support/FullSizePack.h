@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InformationPackSync.h"
+#include "pack/InformationPackSync.h"
 
 #include <QByteArray>
 

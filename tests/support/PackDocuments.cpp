@@ -1,4 +1,4 @@
-#include "PackDocuments.h"
+#include "support/PackDocuments.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SelectionDay.h"
+#include "records/SelectionDay.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InformationSignal.h"
+#include "records/InformationSignal.h"
 
 #include <QList>
 #include <QStringList>

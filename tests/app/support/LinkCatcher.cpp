@@ -1,4 +1,4 @@
-#include "LinkCatcher.h"
+#include "app/support/LinkCatcher.h"
 
 #include <QDesktopServices>
 

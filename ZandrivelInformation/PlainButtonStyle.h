@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ButtonLook.h"
-#include "InformationTheme.h"
-
-// A bare label that dims while pressed; the caller chooses its font and colour.
-struct PlainButtonStyle {
-    static ButtonStyle make(const QFont& font, InformationTheme::Tone tone, int horizontalPadding = 0);
-};

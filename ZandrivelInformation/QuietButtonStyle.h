@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ButtonLook.h"
-
-// Secondary actions: an outlined button that fills faintly and turns amber-labelled while pressed.
-struct QuietButtonStyle {
-    static ButtonLook look(const QPalette& palette, bool pressed);
-};

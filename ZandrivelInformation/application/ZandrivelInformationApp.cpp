@@ -1,0 +1,76 @@
+#include "application/ZandrivelInformationApp.h"
+
+#include "model/InformationModel.h"
+#include "platform/InformationTextStyle.h"
+#include "widgets/CardOutline.h"
+#include "workbench/InformationWorkbenchView.h"
+#include "workbench/WindowEdgeResizer.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWidget>
+
+ZandrivelInformationApp::ZandrivelInformationApp(QObject* parent) : QObject(parent) {
+    QCoreApplication::setApplicationName(QStringLiteral("zandrivel-information"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZANDRIVEL_APP_VERSION));
+}
+
+ZandrivelInformationApp::ZandrivelInformationApp(InformationModelStartUp modelStartUp,
+                                                 FontConfigurationLoad fonts, QObject* parent)
+    : ZandrivelInformationApp(parent) {
+    m_modelStartUp.emplace(std::move(modelStartUp));
+    m_fonts = std::move(fonts);
+}
+
+int ZandrivelInformationApp::run(int& argc, char* argv[],
+                                 const std::function<void(ZandrivelInformationApp&)>& beforeShow) {
+    // Qt takes the first thread that asks for its thread data as its main thread; claim it first.
+    QThread::currentThread();
+    // Both only read files and need nothing of the toolkit, so they run while it starts. Fontconfig goes
+    // first: it heads the longer of the two chains that end in the first picture.
+    FontConfigurationLoad fonts = FontConfigurationLoad::begin();
+    InformationModelStartUp modelStartUp =
+        InformationModelStartUp::begin(InformationModelEnvironment::live());
+    QApplication application(argc, argv);
+    ZandrivelInformationApp information(std::move(modelStartUp), std::move(fonts));
+    if (beforeShow)
+        beforeShow(information);
+    information.window().show();
+    return application.exec();
+}
+
+// The window goes first: its views hold the model.
+ZandrivelInformationApp::~ZandrivelInformationApp() {
+    m_window.reset();
+    m_model.reset();
+}
+
+InformationModel& ZandrivelInformationApp::model() {
+    if (!m_model) {
+        InformationModelStartUp startUp =
+            m_modelStartUp ? std::move(*m_modelStartUp)
+                           : InformationModelStartUp::begin(InformationModelEnvironment::live());
+        m_modelStartUp.reset();
+        // This thread's fonts load while the start-up reads finish on their workers.
+        m_fonts.wait();
+        InformationTextStyle::loadFaces();
+        m_model = std::make_unique<InformationModel>(std::move(startUp));
+    }
+    return *m_model;
+}
+
+QWidget& ZandrivelInformationApp::window() {
+    if (m_window)
+        return *m_window;
+    m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    m_window->setWindowTitle(QStringLiteral("Zandrivel Information"));
+    auto* column = new QVBoxLayout(m_window.get());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new InformationWorkbenchView(model(), m_window.get()));
+    m_window->resize(defaultWidth, defaultHeight);
+    new WindowEdgeResizer(m_window.get());
+    // Without the system's frame, a hairline keeps the window's edge visible on a busy desktop.
+    CardOutline::apply(m_window.get(), 0, 0.35);
+    return *m_window;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/Result.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Plain HTTP GET downloads over one network access manager: no headers, body or credentials of our own,
+// only a 200 answer counts, the body is read up to a limit, and a transfer without progress gives up.
+class InformationDownloader : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Failure { network, status, tooLarge, stalled };
+    using Completion = std::function<void(Result<QByteArray, Failure>)>;
+
+    explicit InformationDownloader(std::chrono::milliseconds stallTimeout, QObject* parent = nullptr);
+    // Pending completions are dropped, never called after this.
+    ~InformationDownloader() override;
+
+    // Calls `completion` once, later, on this object's thread; a body past `maximumBytes` is aborted.
+    void get(const QUrl& url, qint64 maximumBytes, Completion completion);
+
+private:
+    void abandonPendingReplies();
+
+    QNetworkAccessManager* m_network = nullptr;
+    std::chrono::milliseconds m_stallTimeout;
+    QList<QPointer<QNetworkReply>> m_pending;
+};

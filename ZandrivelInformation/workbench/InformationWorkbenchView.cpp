@@ -1,0 +1,232 @@
+#include "workbench/InformationWorkbenchView.h"
+
+#include "pack/InformationPackSync.h"
+#include "widgets/WorkbenchDivider.h"
+#include "workbench/PlaceholderSheet.h"
+#include "workbench/ReceiptToast.h"
+#include "workbench/SiteFooter.h"
+#include "workbench/SurfacePlaceholder.h"
+#include "workbench/UpdateBanner.h"
+#include "workbench/WorkbenchHeader.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using Surface = InformationModel::Surface;
+
+namespace {
+
+constexpr int bannerHeight = 38;
+
+QString surfaceDescription(Surface surface) {
+    switch (surface) {
+    case Surface::today:
+        return QStringLiteral("今天的精选信号：当天的重点卡片与其余卡片、按类别筛选，以及右侧当天的完整清单。"
+                              "这一页还在制作中。");
+    case Surface::kept:
+        return QStringLiteral("你收下的信号和交上的链接、句子都在这里，可以搜索，并沿同一条脉络继续跟踪。"
+                              "这一页还在制作中。");
+    case Surface::weekly:
+        return QStringLiteral("按北京时间每周一到周日汇总的精选周报，可以从每一天打开当天的往期精选。"
+                              "这一页还在制作中。");
+    case Surface::archive:
+        return QStringLiteral(
+            "往期每天的精选清单，可以打开任何一天重新查看当天的重点信号。这一页还在制作中。");
+    case Surface::sources:
+        return QStringLiteral("内容来自哪些订阅源与直接采集渠道，以及引用和核验的规则。这一页还在制作中。");
+    }
+    return {};
+}
+
+} // namespace
+
+InformationWorkbenchView::InformationWorkbenchView(InformationModel& model, QWidget* parent)
+    : QWidget(parent), m_model(model),
+      m_header(new WorkbenchHeader(model, InformationPackSync::siteOrigin(), this)),
+      m_banner(new UpdateBanner(this)), m_bannerDivider(new WorkbenchDivider(this)),
+      m_surfaces(new QStackedWidget(this)), m_footer(new SiteFooter(InformationPackSync::siteOrigin(), this)),
+      m_toast(new ReceiptToast(this)), m_bannerExit(new QPropertyAnimation(m_banner, "maximumHeight", this)) {
+    setMinimumSize(820, 640);
+    // The canvas is the palette's window colour; it is not copied, so a change of appearance reaches it.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(new WorkbenchDivider(this));
+    column->addWidget(m_banner);
+    column->addWidget(m_bannerDivider);
+    column->addWidget(m_surfaces, 1);
+    column->addWidget(new WorkbenchDivider(this));
+    column->addWidget(m_footer);
+
+    m_bannerExit->setDuration(180);
+    m_bannerExit->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_bannerExit, &QPropertyAnimation::finished, this, [this] {
+        if (!m_model.availableUpdate()) {
+            m_banner->hide();
+            m_bannerDivider->hide();
+        }
+        m_banner->setFixedHeight(bannerHeight);
+    });
+
+    connect(m_header, &WorkbenchHeader::surfacePicked, this, &InformationWorkbenchView::selectSurface);
+    connect(m_header, &WorkbenchHeader::addRequested, this, &InformationWorkbenchView::presentAddSource);
+    connect(m_footer, &SiteFooter::archiveRequested, this, [this] { selectSurface(Surface::archive); });
+    connect(m_footer, &SiteFooter::weeklyRequested, this, [this] { selectSurface(Surface::weekly); });
+    connect(m_footer, &SiteFooter::sourcesRequested, this, [this] { selectSurface(Surface::sources); });
+    connect(m_banner, &UpdateBanner::dismissRequested, &m_model, &InformationModel::clearAvailableUpdate);
+    connect(m_toast, &ReceiptToast::undoRequested, &m_model, &InformationModel::undoLastAction);
+    connect(m_toast, &ReceiptToast::closeRequested, &m_model, &InformationModel::dismissReceipt);
+
+    connect(&m_model, &InformationModel::surfaceChanged, this, &InformationWorkbenchView::showSurface);
+    connect(&m_model, &InformationModel::availableUpdateChanged, this, &InformationWorkbenchView::showUpdate);
+    connect(&m_model, &InformationModel::errorMessageChanged, this, &InformationWorkbenchView::showError);
+    connect(&m_model, &InformationModel::receiptChanged, this, &InformationWorkbenchView::showReceipt);
+    connect(&m_model, &InformationModel::canUndoChanged, this, &InformationWorkbenchView::showReceipt);
+
+    m_banner->hide();
+    m_bannerDivider->hide();
+    showSurface();
+    showUpdate();
+    showError();
+    showReceipt();
+}
+
+void InformationWorkbenchView::selectSurface(Surface surface) {
+    m_model.setSelectedArchiveDay(std::nullopt);
+    m_model.setSurface(surface);
+}
+
+void InformationWorkbenchView::presentAddSource() {
+    if (m_addSourceSheet)
+        return;
+    auto* sheet = new PlaceholderSheet(
+        QStringLiteral("添加信息"),
+        QStringLiteral("在这里交上一个公开网页链接，或写一句想持续跟踪的内容，"
+                       "它会安全保存在本机的“已收下”里。这个入口还在制作中，暂时不能提交。"),
+        this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, sheet, &QWidget::close);
+    m_addSourceSheet = sheet;
+    sheet->open();
+}
+
+void InformationWorkbenchView::presentThread(const InformationSignal& signal) {
+    m_selectedSignal = signal;
+    if (m_threadSheet)
+        m_threadSheet->close();
+    auto* sheet =
+        new PlaceholderSheet(signal.title,
+                             QStringLiteral("这条信号的完整脉络：每一次变化、相关来源和你的笔记会显示在这里。"
+                                            "这个视图还在制作中。"),
+                             this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_threadSheet == sheet)
+            m_selectedSignal.reset();
+        sheet->close();
+    });
+    m_threadSheet = sheet;
+    sheet->open();
+}
+
+void InformationWorkbenchView::setShowingRemaining(bool showing) {
+    if (m_showingRemaining == showing)
+        return;
+    m_showingRemaining = showing;
+    Q_EMIT showingRemainingChanged();
+}
+
+QWidget* InformationWorkbenchView::currentSurfaceView() const {
+    return m_surfaces->currentWidget();
+}
+
+// Surfaces are built when first shown, so start-up pays only for the first one.
+QWidget* InformationWorkbenchView::surfaceView(Surface surface) {
+    if (QWidget* built = m_surfaceViews.value(surface))
+        return built;
+    QWidget* view = new SurfacePlaceholder(rawValue(surface), surfaceDescription(surface), m_surfaces);
+    m_surfaces->addWidget(view);
+    m_surfaceViews.insert(surface, view);
+    return view;
+}
+
+void InformationWorkbenchView::showSurface() {
+    m_surfaces->setCurrentWidget(surfaceView(m_model.surface()));
+}
+
+void InformationWorkbenchView::showUpdate() {
+    const std::optional<InformationUpdateNotice>& notice = m_model.availableUpdate();
+    if (notice) {
+        m_bannerExit->stop();
+        m_banner->setFixedHeight(bannerHeight);
+        m_banner->setNotice(notice->version(), notice->notesZH(), notice->downloadURL());
+        m_banner->show();
+        m_bannerDivider->show();
+        return;
+    }
+    if (m_banner->isHidden() || m_bannerExit->state() == QAbstractAnimation::Running)
+        return;
+    // The banner folds away and the surface below moves up.
+    m_bannerDivider->hide();
+    m_banner->setMinimumHeight(0);
+    m_bannerExit->setStartValue(m_banner->height());
+    m_bannerExit->setEndValue(0);
+    m_bannerExit->start();
+}
+
+void InformationWorkbenchView::showError() {
+    const std::optional<QString>& message = m_model.errorMessage();
+    if (!message) {
+        if (m_alert)
+            m_alert->close();
+        return;
+    }
+    // A failed start-up load waits for the window, so the alert opens over it and not before it.
+    if (!isVisible())
+        return;
+    if (!m_alert) {
+        m_alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zandrivel 没有改动原数据"),
+                                  QStringLiteral("Zandrivel 没有改动原数据"), QMessageBox::NoButton, this);
+        m_alert->setWindowModality(Qt::WindowModal);
+        m_alert->addButton(QStringLiteral("知道了"), QMessageBox::AcceptRole);
+        // Any way of closing the alert dismisses the error.
+        connect(m_alert, &QMessageBox::finished, this, [this] {
+            if (m_model.errorMessage())
+                m_model.clearErrorMessage();
+        });
+    }
+    m_alert->setInformativeText(*message);
+    // The message is shown as written: a path such as "<b>" in it is text, not markup.
+    if (auto* label = m_alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    if (!m_alert->isVisible())
+        m_alert->open();
+}
+
+void InformationWorkbenchView::showReceipt() {
+    m_toast->present(m_model.receipt(), m_model.canUndo());
+}
+
+void InformationWorkbenchView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showError();
+}
+
+// The update probe starts once, right after the frame first appears on screen, so the network stack's
+// set-up (TLS, proxies) never delays the first picture.
+void InformationWorkbenchView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    QTimer::singleShot(0, &m_model, &InformationModel::probeAppUpdateOnce);
+}
