@@ -1,35 +1,19 @@
 // Feeds every document of the JSON parsing test suite to the decoders that read outside JSON.
+#include "support/JsonTestSuite.h"
+
 #include "pack/InformationPackSync.h"
 #include "storage/WorkspaceFileCoding.h"
 #include "support/JsonNode.h"
 #include "support/JsonTree.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
-
-namespace {
-
-QString suiteFolder() {
-    return QStringLiteral(ZANDRIVEL_TESTDATA_DIR "/json-test-suite");
-}
-
-} // namespace
 
 class JsonTestSuiteTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void everyDocumentEndsInAClearResult_data() {
-        QTest::addColumn<QString>("path");
-        const QDir folder(suiteFolder());
-        if (!folder.exists())
-            QSKIP(qPrintable(QStringLiteral("JSON test suite not found at %1").arg(suiteFolder())));
-        const QStringList files = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
-        QVERIFY2(files.size() > 300, "the test suite folder looks incomplete");
-        for (const QString& file : files)
-            QTest::newRow(qPrintable(file)) << folder.filePath(file);
-    }
+    void everyDocumentEndsInAClearResult_data() { JsonTestSuite::addDocumentRows(); }
     void everyDocumentEndsInAClearResult() {
         QFETCH(QString, path);
         QFile file(path);

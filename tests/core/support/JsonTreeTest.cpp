@@ -1,9 +1,10 @@
 #include "support/JsonTree.h"
 
 #include "support/JsonNode.h"
+#include "support/JsonTestSuite.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,14 +34,7 @@ class JsonTreeTest : public QObject {
 private Q_SLOTS:
     // y_ documents are JSON and n_ documents are not; i_ documents may go either way. Whatever both
     // readers take, they read alike.
-    void readsTheTestSuiteAsJsonIsDefined_data() {
-        QTest::addColumn<QString>("path");
-        const QDir folder(QStringLiteral(ZANDRIVEL_TESTDATA_DIR "/json-test-suite"));
-        if (!folder.exists())
-            QSKIP("JSON test suite not found");
-        for (const QString& file : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
-            QTest::newRow(qPrintable(file)) << folder.filePath(file);
-    }
+    void readsTheTestSuiteAsJsonIsDefined_data() { JsonTestSuite::addDocumentRows(); }
     void readsTheTestSuiteAsJsonIsDefined() {
         QFETCH(QString, path);
         QFile file(path);
