@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curation/InformationProjection.h"
 #include "curation/SignalLookup.h"
 #include "curation/WeeklyDigest.h"
 #include "intake/InformationIntakeFailure.h"
@@ -143,9 +144,6 @@ public:
     void dismissReceipt();
     void markSeen(const InformationSignal& signal);
 
-    // The path of the retired-signal list and the version notice on the site.
-    static constexpr QStringView retiredSignalsPath = u"/retired-signals.json";
-    static constexpr QStringView updateNoticePath = u"/information-app-version.json";
     // Generous bounds for the two small documents, so a broken server cannot exhaust memory.
     static constexpr qint64 maximumRetiredSignalsBytes = 32 * 1024 * 1024;
     static constexpr qint64 maximumUpdateNoticeBytes = 1024 * 1024;
@@ -212,10 +210,9 @@ private:
     static QString keepReceipt(const InformationSignal& signal);
     static QString intakeMessage(InformationIntakeFailure failure);
     QString keptSearchQuery() const;
-    using SignalRefs = QList<const InformationSignal*>;
     // The visible signals as pointers: into the cached list when it is filled, else into `signals`.
-    SignalRefs visibleRefs() const;
-    SignalRefs laneFilteredRefs() const;
+    InformationProjection::SignalRefs visibleRefs() const;
+    InformationProjection::SignalRefs laneFilteredRefs() const;
     // Retired then live signals by id, the live one winning.
     const QHash<QString, InformationSignal>& idIndex() const;
     const SignalLookup& signalLookup() const;

@@ -1,6 +1,5 @@
 #include "model/InformationModelEnvironment.h"
 
-#include "model/InformationModel.h"
 #include "pack/InformationPackSync.h"
 #include "storage/InformationPackStorage.h"
 
@@ -22,13 +21,13 @@ InformationModelEnvironment InformationModelEnvironment::live() {
 }
 
 QUrl InformationModelEnvironment::packURL() const {
-    return onSite(siteOrigin, InformationPackSync::productionURL().path());
+    return onSite(siteOrigin, InformationPackSync::packPath);
 }
 
 QUrl InformationModelEnvironment::retiredSignalsURL() const {
-    return onSite(siteOrigin, InformationModel::retiredSignalsPath);
+    return onSite(siteOrigin, InformationPackSync::retiredSignalsPath);
 }
 
 QUrl InformationModelEnvironment::updateNoticeURL() const {
-    return onSite(siteOrigin, InformationModel::updateNoticePath);
+    return onSite(siteOrigin, InformationPackSync::updateNoticePath);
 }

@@ -17,8 +17,7 @@ QString unkeepReceipt() {
     return QStringLiteral("已从工作台移除，并停止继续更新。");
 }
 
-// No letter of these has a lower-case form: ASCII other than A-Z, CJK punctuation, the unified
-// ideographs and the full-width punctuation and digits.
+// The workspace's id lists are sets kept in the order of insertion.
 template <typename T> void appendUnlessPresent(QList<T>& list, const T& value) {
     if (!list.contains(value))
         list.append(value);

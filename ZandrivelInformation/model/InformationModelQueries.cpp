@@ -8,6 +8,8 @@
 #include <QSet>
 #include <algorithm>
 
+using InformationProjection::SignalRefs;
+
 namespace {
 
 // The Beijing day of an as-of time without fractional seconds; empty when it has them or does not parse.
@@ -83,7 +85,7 @@ void InformationModel::openArchiveDay(const QString& day) {
     setSelectedArchiveDay(day);
 }
 
-InformationModel::SignalRefs InformationModel::visibleRefs() const {
+SignalRefs InformationModel::visibleRefs() const {
     if (!m_visibleSignalsCache)
         return InformationProjection::todayRefs(signalLookup(), m_workspace);
     SignalRefs refs;
@@ -93,7 +95,7 @@ InformationModel::SignalRefs InformationModel::visibleRefs() const {
     return refs;
 }
 
-InformationModel::SignalRefs InformationModel::laneFilteredRefs() const {
+SignalRefs InformationModel::laneFilteredRefs() const {
     SignalRefs refs = visibleRefs();
     if (m_activeLane)
         refs.removeIf(

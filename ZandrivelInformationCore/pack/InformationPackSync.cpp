@@ -27,7 +27,7 @@ const QUrl& siteOrigin() {
 const QUrl& productionURL() {
     static const QUrl url = [] {
         QUrl pack = siteOrigin();
-        pack.setPath(QStringLiteral("/information-pack.json"));
+        pack.setPath(packPath.toString());
         return pack;
     }();
     return url;

@@ -17,8 +17,13 @@ namespace InformationPackSync {
 
 // The site's https origin, fixed at build time; built once, on first use.
 const QUrl& siteOrigin();
-// The origin with the path "/information-pack.json".
+// The origin with the pack's path.
 const QUrl& productionURL();
+
+// The three documents' paths on the site: the pack, the retired-signal list and the version notice.
+inline constexpr QStringView packPath = u"/information-pack.json";
+inline constexpr QStringView retiredSignalsPath = u"/retired-signals.json";
+inline constexpr QStringView updateNoticePath = u"/information-app-version.json";
 
 inline constexpr QStringView expectedSchemaVersion = u"zandrivel-public-information-pack-v6";
 // Bytes of the document as received, not characters.
