@@ -1,5 +1,6 @@
 #include "intake/InformationIntake.h"
 
+#include "intake/UrlSyntax.h"
 #include "support/PlainTextOrder.h"
 
 #include <QRegularExpression>
@@ -191,6 +192,28 @@ Outcome refused(InformationIntakeFailure failure) {
     return Failure{failure};
 }
 
+Outcome accepted(const QString& text) {
+    if (!fitsInputLength(text))
+        return refused(InformationIntakeFailure::tooLong);
+    return NormalizedInformationIntake{NormalizedInformationIntake::Kind::url, text,
+                                       QStringLiteral("url:") + text};
+}
+
+// Port, fragment, query and path in their canonical form; the scheme and the host are the caller's.
+void canonicalizeAfterHost(QUrl& url) {
+    if (url.port() == 443)
+        url.setPort(-1);
+    url.setFragment(QString());
+    if (url.hasQuery()) {
+        const QString query = canonicalQuery(url.query(QUrl::FullyEncoded));
+        url.setQuery(query.isEmpty() ? QString() : query, QUrl::StrictMode);
+    }
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.size() >= 2 && path.endsWith(u'/'))
+        path.chop(1);
+    url.setPath(path, QUrl::StrictMode);
+}
+
 Outcome link(QUrl url, const QString& candidate) {
     const QString host = withoutTrailingDots(url.host(QUrl::FullyEncoded).toLower());
     if (host.isEmpty())
@@ -206,25 +229,50 @@ Outcome link(QUrl url, const QString& candidate) {
     // Bracketed literals keep their form; setting them as a name would change what they address.
     if (!typed.startsWith(u'['))
         url.setHost(host);
-    if (url.port() == 443)
-        url.setPort(-1);
-    url.setFragment(QString());
-    if (url.hasQuery()) {
-        const QString query = canonicalQuery(url.query(QUrl::FullyEncoded));
-        url.setQuery(query.isEmpty() ? QString() : query, QUrl::StrictMode);
-    }
-    QString path = url.path(QUrl::FullyEncoded);
-    while (path.size() >= 2 && path.endsWith(u'/'))
-        path.chop(1);
-    url.setPath(path, QUrl::StrictMode);
-
+    canonicalizeAfterHost(url);
     if (!url.isValid())
         return refused(InformationIntakeFailure::unsupportedURL);
-    const QString text = url.toString(QUrl::FullyEncoded);
-    if (!fitsInputLength(text))
-        return refused(InformationIntakeFailure::tooLong);
-    return NormalizedInformationIntake{NormalizedInformationIntake::Kind::url, text,
-                                       QStringLiteral("url:") + text};
+    return accepted(url.toString(QUrl::FullyEncoded));
+}
+
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](QChar character) { return character.unicode() < 0x80; });
+}
+
+// An HTTPS link that QUrl refuses while the generic syntax takes it, mostly for a host outside QUrl's name
+// rules ("example.com..", "-example.com"). The host is cleaned by the same steps; QUrl forms the rest.
+Outcome linkBeyondQUrl(const QString& candidate, const UrlSyntax::Parts& parts) {
+    if (!parts.hasAuthority || parts.hasUserInfo)
+        return refused(InformationIntakeFailure::unsupportedURL);
+    const QString typed = candidate.mid(parts.hostStart, parts.hostLength);
+    const QString host = withoutTrailingDots(QUrl::fromPercentEncoding(typed.toUtf8()).toLower());
+    // A decoded "/" or "@" would change what the rest of the text means.
+    if (host.isEmpty() || !UrlSyntax::isPlainHost(host) || isUnsafeLocalHostname(host))
+        return refused(InformationIntakeFailure::unsupportedURL);
+
+    const QString before = candidate.left(parts.hostStart);
+    const QString after = candidate.mid(parts.hostStart + parts.hostLength);
+    const QString cleaned = before + host + after;
+    if (const QUrl url(cleaned, QUrl::StrictMode); url.isValid())
+        return link(url, cleaned);
+
+    // QUrl still refuses the name: it forms the rest around a stand-in, and the name goes in as typed.
+    if (!isAscii(host))
+        return refused(InformationIntakeFailure::unsupportedURL);
+    const QString standIn = QStringLiteral("host.invalid");
+    QUrl url(before + standIn + after, QUrl::StrictMode);
+    if (!url.isValid())
+        return refused(InformationIntakeFailure::unsupportedURL);
+    url.setScheme(QStringLiteral("https"));
+    canonicalizeAfterHost(url);
+    if (!url.isValid())
+        return refused(InformationIntakeFailure::unsupportedURL);
+    const QString formed = url.toString(QUrl::FullyEncoded);
+    const QString prefix = QStringLiteral("https://") + standIn;
+    if (!formed.startsWith(prefix))
+        return refused(InformationIntakeFailure::unsupportedURL);
+    return accepted(QStringLiteral("https://") + host + formed.mid(prefix.size()));
 }
 
 Outcome sentence(const QString& trimmed) {
@@ -249,17 +297,17 @@ Result<NormalizedInformationIntake, InformationIntakeFailure> normalize(const QS
                                   : trimmed;
 
     const QUrl url(candidate, QUrl::StrictMode);
+    std::optional<UrlSyntax::Parts> beyondQUrl;
     if (!url.isValid()) {
-        // An HTTPS link whose host or port cannot form an address is a bad link, not a sentence.
-        const bool brokenLink = !blanks && candidate.startsWith(u"https:", Qt::CaseInsensitive) &&
-                                !QUrl(candidate, QUrl::TolerantMode).isValid();
-        return brokenLink ? refused(InformationIntakeFailure::unsupportedURL) : sentence(trimmed);
+        beyondQUrl = UrlSyntax::parse(candidate);
+        if (!beyondQUrl)
+            return sentence(trimmed);
     }
-    const QString scheme = url.scheme().toLower();
+    const QString scheme = (beyondQUrl ? beyondQUrl->scheme : url.scheme()).toLower();
     if (scheme.isEmpty())
         return sentence(trimmed);
     if (scheme == u"https")
-        return link(url, candidate);
+        return beyondQUrl ? linkBeyondQUrl(candidate, *beyondQUrl) : link(url, candidate);
     return blanks ? sentence(trimmed) : refused(InformationIntakeFailure::unsupportedURL);
 }
 

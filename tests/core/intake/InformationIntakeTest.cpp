@@ -108,6 +108,43 @@ private Q_SLOTS:
         QTest::newRow("trailing dot of the host goes") << "https://Example.com./a"
                                                        << "url"
                                                        << "https://example.com/a";
+        QTest::newRow("trailing dots of the host go") << "https://example.com../"
+                                                      << "url"
+                                                      << "https://example.com/";
+        QTest::newRow("encoded trailing dots go") << "https://Example.com%2E%2e/a"
+                                                  << "url"
+                                                  << "https://example.com/a";
+        QTest::newRow("name with a leading hyphen") << "https://-Example.com/"
+                                                    << "url"
+                                                    << "https://-example.com/";
+        QTest::newRow("name QUrl refuses, canonicalised all the same")
+            << "https://-Example.com...:443/a//?utm_source=x&b=2&a=1#top"
+            << "url"
+            << "https://-example.com/a?a=1&b=2";
+        QTest::newRow("empty label inside the name") << "https://a..b.example/x"
+                                                     << "url"
+                                                     << "https://a..b.example/x";
+        QTest::newRow("international name with trailing dots")
+            << QStringLiteral("https://例子.测试../") << "url"
+            << "https://xn--fsqu00a.xn--0zwm56d/";
+        QTest::newRow("name QUrl refuses, with a port out of range") << "https://-example.com:99999/"
+                                                                     << "unsupportedURL"
+                                                                     << "";
+        QTest::newRow("name QUrl refuses, with a user") << "https://user@-example.com/"
+                                                        << "unsupportedURL"
+                                                        << "";
+        QTest::newRow("encoded slash in the host") << "https://a%2F%2Fb.example/"
+                                                   << "unsupportedURL"
+                                                   << "";
+        QTest::newRow("international name QUrl refuses")
+            << QStringLiteral("https://例子..com/") << "unsupportedURL"
+            << "";
+        QTest::newRow("other scheme on a name QUrl refuses") << "http://-example.com/"
+                                                             << "unsupportedURL"
+                                                             << "";
+        QTest::newRow("host that is no URL is a sentence") << "https://exa{mple.com/"
+                                                           << "text"
+                                                           << "https://exa{mple.com/";
         QTest::newRow("port 443 goes") << "https://example.com:443/a"
                                        << "url"
                                        << "https://example.com/a";
@@ -245,7 +282,11 @@ private Q_SLOTS:
                                  "[::ffff:7f00:1]",
                                  "[::ffff:10.0.0.1]",
                                  "+10.0.0.1",
-                                 "10.0.0.1."})
+                                 "10.0.0.1.",
+                                 "10.0.0.1..",
+                                 "127.0.0.1%2E%2E",
+                                 "localhost...",
+                                 "printer.local.."})
             QTest::newRow(host) << QString::fromLatin1(host);
     }
     void refusedHosts() {
