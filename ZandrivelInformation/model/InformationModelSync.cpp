@@ -1,6 +1,5 @@
 #include "model/InformationModel.h"
 #include "pack/InformationPackSync.h"
-#include "storage/ApplicationFolderFiles.h"
 #include "storage/InformationPackStorage.h"
 
 #include <QCoreApplication>
@@ -76,8 +75,7 @@ void InformationModel::retiredSignalsDownloaded(Result<QByteArray, InformationDo
     // older days' signals.
     if (body && InformationPackSync::parseRetiredSignals(body.value())) {
         const QString folder = m_environment.applicationFolder.value_or(QString());
-        const QString path = folder + u'/' + InformationPackSync::retiredSignalsFileName.toString();
-        (void)ApplicationFolderFiles::writeAtomically(path, body.value(), std::nullopt);
+        (void)InformationPackSync::saveRetiredSignals(body.value(), folder);
         // Whatever is stored now: the new list, or the older one when the write failed.
         if (const auto retired = InformationPackSync::loadRetiredSignals(folder))
             setRetiredSignals(*retired);

@@ -1,10 +1,12 @@
 #include "storage/ApplicationFolderFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -33,6 +35,31 @@ Result<QStringList, InformationRepositoryError> missingFolders(const QString& pa
         if (parent == current)
             return missing;
         current = parent;
+    }
+}
+
+// QSaveFile names its temporary file after the target: the name, a dot and six letters or digits.
+bool isTemporaryNameOf(QStringView name, QStringView target) {
+    if (name.size() != target.size() + 7 || !name.startsWith(target) || name.at(target.size()) != u'.')
+        return false;
+    return std::all_of(name.cbegin() + target.size() + 1, name.cend(), [](QChar character) {
+        return character.isDigit() || (character >= u'a' && character <= u'z') ||
+               (character >= u'A' && character <= u'Z');
+    });
+}
+
+// Younger ones may belong to a write of another instance that is still running.
+constexpr qint64 staleAfterSeconds = 60;
+
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleAfterSeconds);
+    const QFileInfoList candidates = target.absoluteDir().entryInfoList(
+        {name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates) {
+        if (isTemporaryNameOf(candidate.fileName(), name) && candidate.lastModified() < staleBefore)
+            QFile::remove(candidate.absoluteFilePath());
     }
 }
 
@@ -67,6 +94,7 @@ Result<QByteArray, InformationRepositoryError> readWhole(const QString& path) {
 
 Status<InformationRepositoryError> writeAtomically(const QString& path, const QByteArray& data,
                                                    std::optional<QFileDevice::Permissions> permissions) {
+    removeStaleTemporaries(path);
     QSaveFile file(path);
     // Without the direct-write fallback (the default) a failed open never degrades into an in-place write.
     // QSaveFile creates the temporary file readable by all when the target is new; for a private file the

@@ -15,6 +15,14 @@ QString fileIn(const QString& directory, QStringView name) {
     return QDir(directory).filePath(name.toString());
 }
 
+Status<InformationRepositoryError> store(const QByteArray& data, const QString& directory, QStringView name) {
+    const Status<InformationRepositoryError> folder = ApplicationFolderFiles::createFolder(directory);
+    if (!folder)
+        return folder;
+    return ApplicationFolderFiles::writeAtomically(fileIn(directory, name), data,
+                                                   ApplicationFolderFiles::ownerOnly);
+}
+
 } // namespace
 
 std::optional<QString> liveDirectory() {
@@ -25,10 +33,11 @@ std::optional<QString> liveDirectory() {
 }
 
 Status<InformationRepositoryError> saveSnapshot(const QByteArray& data, const QString& directory) {
-    const Status<InformationRepositoryError> folder = ApplicationFolderFiles::createFolder(directory);
-    if (!folder)
-        return folder;
-    return ApplicationFolderFiles::writeAtomically(fileIn(directory, snapshotFileName), data, std::nullopt);
+    return store(data, directory, snapshotFileName);
+}
+
+Status<InformationRepositoryError> saveRetiredSignals(const QByteArray& data, const QString& directory) {
+    return store(data, directory, retiredSignalsFileName);
 }
 
 std::optional<Snapshot> loadSnapshot(const QString& directory) {

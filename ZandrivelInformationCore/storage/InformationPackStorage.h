@@ -25,6 +25,9 @@ std::optional<QString> liveDirectory();
 // when this fails.
 Status<InformationRepositoryError> saveSnapshot(const QByteArray& data, const QString& directory);
 
+// Stores the retired list's bytes unchanged, as saveSnapshot does for the pack.
+Status<InformationRepositoryError> saveRetiredSignals(const QByteArray& data, const QString& directory);
+
 // The stored pack, when it reads, parses and is newer than the built-in seed; nothing otherwise.
 std::optional<Snapshot> loadSnapshot(const QString& directory);
 

@@ -182,8 +182,8 @@ InformationWorkspaceRepository::save(const InformationWorkspace& workspace) cons
     const Result<QByteArray, QString> bytes = WorkspaceFileCoding::encode(copy);
     if (!bytes)
         return Failure{InformationRepositoryError::encodeFailed(fileURL, bytes.error())};
-    const Status<InformationRepositoryError> written = ApplicationFolderFiles::writeAtomically(
-        fileURL, bytes.value(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Status<InformationRepositoryError> written =
+        ApplicationFolderFiles::writeAtomically(fileURL, bytes.value(), ApplicationFolderFiles::ownerOnly);
     soundFiles().remember(fileURL, written ? identityOf(fileURL) : std::nullopt);
     return written;
 }

@@ -4,12 +4,14 @@
 #include "model/support/ModelTestSite.h"
 #include "pack/InformationPackSync.h"
 #include "pack/InformationSeed.h"
+#include "support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(LoopbackHttpServer::Route)
 
@@ -148,6 +150,26 @@ private Q_SLOTS:
         QCOMPARE(restarted->packAsOf(), newerAsOf);
         QCOMPARE(restarted->signals(), model->signals());
         QCOMPARE(restarted->retiredSignals(), model->retiredSignals());
+    }
+
+    // The stored copies are as private as the workspace, whatever the umask.
+    void storedCopiesAreOwnerOnlyUnderAnOpenUmask() {
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        site.servePack(newerPack());
+        site.serveRetired(retiredList());
+        auto model = site.model();
+        const mode_t previousMask = ::umask(0);
+        model->refreshPackFromSite();
+        const bool synced = waitForSync(*model);
+        ::umask(previousMask);
+
+        QVERIFY(synced);
+        QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+        QCOMPARE(TestFiles::unixPermissions(site.path(QStringLiteral("information-pack.json"))),
+                 TestFiles::ownerOnlyFile);
+        QCOMPARE(TestFiles::unixPermissions(site.path(QStringLiteral("retired-signals.json"))),
+                 TestFiles::ownerOnlyFile);
     }
 
     void packNotNewerChangesNothing_data() {

@@ -1,9 +1,11 @@
 #include "storage/InformationPackStorage.h"
 
 #include "pack/InformationSeed.h"
+#include "storage/InformationWorkspaceRepository.h"
 #include "support/PackDocuments.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace InformationPackSync;
 using namespace TestFiles;
@@ -62,9 +65,53 @@ QByteArray packDocument(const QString& asOf, const QJsonArray& signals = {signal
 // How the stored copy is laid out before a load.
 enum class Stored { nothing, document, folderInItsPlace };
 
+// The three files of the application folder, each written through its own call.
+enum class FolderFile { pack, retiredList, workspace };
+
+QString fileName(FolderFile file) {
+    switch (file) {
+    case FolderFile::pack:
+        return snapshotFileName.toString();
+    case FolderFile::retiredList:
+        return retiredSignalsFileName.toString();
+    case FolderFile::workspace:
+        return InformationWorkspaceRepository::fileName.toString();
+    }
+    return {};
+}
+
+Status<InformationRepositoryError> save(FolderFile file, const QString& directory) {
+    switch (file) {
+    case FolderFile::pack:
+        return saveSnapshot(packDocument(newerAsOf), directory);
+    case FolderFile::retiredList:
+        return saveRetiredSignals(bytes({{QStringLiteral("signals"), QJsonArray()}}), directory);
+    case FolderFile::workspace:
+        return InformationWorkspaceRepository(QDir(directory).filePath(fileName(file))).save({});
+    }
+    return Done{};
+}
+
+void addFolderFileRows() {
+    QTest::addColumn<FolderFile>("file");
+    QTest::newRow("pack") << FolderFile::pack;
+    QTest::newRow("retired list") << FolderFile::retiredList;
+    QTest::newRow("workspace") << FolderFile::workspace;
+}
+
+// A file as a killed write leaves it, last changed `secondsAgo`.
+bool leaveFile(const QString& path, qint64 secondsAgo) {
+    QFile file(path);
+    const QByteArray partial = "{\"partial\":";
+    return file.open(QIODevice::WriteOnly) && file.write(partial) == partial.size() && file.flush() &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                            QFileDevice::FileModificationTime);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Stored)
+Q_DECLARE_METATYPE(FolderFile)
 
 class InformationPackStorageTest : public QObject {
     Q_OBJECT
@@ -148,6 +195,61 @@ private Q_SLOTS:
         QVERIFY(saved.error().errorDescription().contains(saved.error().reason));
         if (!blocker.isEmpty())
             QCOMPARE(readFile(root.filePath(blocker)), QByteArray("keep"));
+    }
+
+    // Whatever the umask: a stored copy is as private as the workspace.
+    void writtenFilesAreOwnerOnlyUnderAnOpenUmask_data() { addFolderFileRows(); }
+    void writtenFilesAreOwnerOnlyUnderAnOpenUmask() {
+        QFETCH(FolderFile, file);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.filePath(fileName(file));
+        const mode_t previousMask = ::umask(0);
+        const Status<InformationRepositoryError> first = save(file, root.path());
+        const QFileDevice::Permissions created = unixPermissions(path);
+        QFile::setPermissions(path, ownerOnlyFile | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                        QFileDevice::ReadOther | QFileDevice::WriteOther);
+        const Status<InformationRepositoryError> second = save(file, root.path());
+        ::umask(previousMask);
+
+        QVERIFY(first.hasValue() && second.hasValue());
+        QCOMPARE(created, ownerOnlyFile);
+        QCOMPARE(unixPermissions(path), ownerOnlyFile);
+    }
+
+    // A write killed between naming its temporary file and the rename leaves that file behind.
+    void writeRemovesStaleTemporariesOfItsOwnFile_data() { addFolderFileRows(); }
+    void writeRemovesStaleTemporariesOfItsOwnFile() {
+        QFETCH(FolderFile, file);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString name = fileName(file);
+        const QString stale = root.filePath(name + QStringLiteral(".aoZMQf"));
+        const QString staleDigits = root.filePath(name + QStringLiteral(".x9A0b1"));
+        QVERIFY(leaveFile(stale, 3600));
+        QVERIFY(leaveFile(staleDigits, 120));
+        const QStringList kept{
+            // Another instance may be writing this one right now.
+            root.filePath(name + QStringLiteral(".Fresh1")),
+            // Not of our naming, or another file's.
+            root.filePath(name + QStringLiteral(".bak")),
+            root.filePath(name + QStringLiteral(".aoZMQf7")),
+            root.filePath(name + QStringLiteral(".aoZ-Qf")),
+            root.filePath(QStringLiteral("other.json.aoZMQf")),
+        };
+        for (const QString& path : kept)
+            QVERIFY(leaveFile(path, path.endsWith(u"Fresh1") ? 0 : 3600));
+        const QString folderOfTheName = root.filePath(name + QStringLiteral(".dirABC"));
+        QVERIFY(QDir().mkpath(folderOfTheName));
+
+        QVERIFY(save(file, root.path()).hasValue());
+
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(!QFile::exists(staleDigits));
+        for (const QString& path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(QFileInfo(folderOfTheName).isDir());
+        QVERIFY(QFile::exists(root.filePath(name)));
     }
 
     void loadSnapshot_data() {
