@@ -7,9 +7,37 @@
 #include "workbench/WindowEdgeResizer.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QShortcut>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The default size, centred in the available area of the screen the window opens on.
+void placeOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (available.isEmpty()) {
+        window.resize(ZandrivelInformationApp::defaultWidth, ZandrivelInformationApp::defaultHeight);
+        return;
+    }
+    QRect frame(QPoint(), ZandrivelInformationApp::defaultSize(available));
+    frame.moveCenter(available.center());
+    // A screen smaller than the minimum shows the window's top left corner, with its header.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
+    window.setGeometry(frame);
+}
+
+} // namespace
+
+QSize ZandrivelInformationApp::defaultSize(const QRect& available) {
+    const QSize minimum(820, 640);
+    return QSize(defaultWidth, defaultHeight).boundedTo(available.size()).expandedTo(minimum);
+}
 
 ZandrivelInformationApp::ZandrivelInformationApp(QObject* parent) : QObject(parent) {
     QCoreApplication::setApplicationName(QStringLiteral("zandrivel-information"));
@@ -68,7 +96,15 @@ QWidget& ZandrivelInformationApp::window() {
     auto* column = new QVBoxLayout(m_window.get());
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new InformationWorkbenchView(model(), m_window.get()));
-    m_window->resize(defaultWidth, defaultHeight);
+    placeOnScreen(*m_window);
+    // With the title bar gone, the window keeps the desktop's commands to close it and to quit, named by
+    // their keys: not every platform theme binds the standard Close and Quit to them.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), m_window.get(), m_window.get(), &QWidget::close);
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), m_window.get(), qApp, [] {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(0);
+    });
+    quit->setContext(Qt::ApplicationShortcut);
     new WindowEdgeResizer(m_window.get());
     // Without the system's frame, a hairline keeps the window's edge visible on a busy desktop.
     CardOutline::apply(m_window.get(), 0, 0.35);

@@ -4,6 +4,8 @@
 #include "platform/FontConfigurationLoad.h"
 
 #include <QObject>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,10 @@ class ZandrivelInformationApp : public QObject {
 public:
     static constexpr int defaultWidth = 1120;
     static constexpr int defaultHeight = 780;
+
+    // The default size within a screen's available area: 1120 x 780 where that fits, less where it does
+    // not, never below the workbench's minimum (820 x 640).
+    static QSize defaultSize(const QRect& available);
 
     // The model's start-up reads the live folder when the model is made.
     explicit ZandrivelInformationApp(QObject* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "widgets/SegmentedPicker.h"
 #include "widgets/StatusPill.h"
 #include "widgets/ToneLabel.h"
+#include "workbench/WindowControls.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -56,8 +57,8 @@ WorkbenchHeader::WorkbenchHeader(InformationModel& model, const QUrl& siteOrigin
       m_picker(new SegmentedPicker(QStringLiteral("信息工作台"), surfaceItems(), this)),
       m_sync(new StyledButton(SyncButtonStyle::look, QString(), this)),
       m_add(new StyledButton(CitrineButtonStyle::look, QStringLiteral("添加信息"), this)),
-      m_pill(new StatusPill(this)), m_spin(new QVariantAnimation(this)),
-      m_settle(new QVariantAnimation(this)) {
+      m_pill(new StatusPill(this)), m_windowControls(new WindowControls(this)),
+      m_spin(new QVariantAnimation(this)), m_settle(new QVariantAnimation(this)) {
     setFixedHeight(headerHeight);
 
     m_sync->setToolTip(QStringLiteral("从 ") + siteOrigin.host() + QStringLiteral(" 拉取最新精选内容"));
@@ -71,6 +72,8 @@ WorkbenchHeader::WorkbenchHeader(InformationModel& model, const QUrl& siteOrigin
     row->addWidget(m_picker, 1);
     row->addWidget(m_sync);
     row->addWidget(m_add);
+    row->addSpacing(12 - row->spacing());
+    row->addWidget(m_windowControls);
 
     // The sync symbol turns a full circle every 0.9 s while a sync runs, and settles back when it ends.
     m_spin->setStartValue(0.0);
@@ -172,6 +175,7 @@ void WorkbenchHeader::mousePressEvent(QMouseEvent* event) {
     }
     m_dragStart = event->globalPosition().toPoint();
     m_windowStart = window()->pos();
+    m_pressedAt = event->position().toPoint();
 }
 
 void WorkbenchHeader::mouseMoveEvent(QMouseEvent* event) {
@@ -180,13 +184,32 @@ void WorkbenchHeader::mouseMoveEvent(QMouseEvent* event) {
     const QPoint travelled = event->globalPosition().toPoint() - *m_dragStart;
     if (travelled.manhattanLength() < QApplication::startDragDistance())
         return;
+    if (window()->isMaximized())
+        restoreUnderPointer(event->globalPosition().toPoint());
     QWindow* handle = window()->windowHandle();
     if (handle && handle->startSystemMove()) {
         m_dragStart.reset();
         return;
     }
     // Without the window system's help, move the window ourselves.
-    window()->move(m_windowStart + travelled);
+    window()->move(m_windowStart + event->globalPosition().toPoint() - *m_dragStart);
+}
+
+// As desktops do: the window takes its normal size again, placed so that the point of the header under
+// the pointer stays there (at the same share of its width), and the drag goes on from there.
+void WorkbenchHeader::restoreUnderPointer(QPoint globalPosition) {
+    QWidget* top = window();
+    const QRect normal = top->normalGeometry();
+    const qreal share = width() > 0 ? qreal(m_pressedAt.x()) / width() : 0.5;
+    const QPoint inHeader = mapTo(top, QPoint(0, m_pressedAt.y()));
+    const QPoint topLeft(globalPosition.x() - int(share * normal.width()), globalPosition.y() - inHeader.y());
+    top->showNormal();
+    if (normal.isValid())
+        top->setGeometry(QRect(topLeft, normal.size()));
+    else
+        top->move(topLeft);
+    m_windowStart = topLeft;
+    m_dragStart = globalPosition;
 }
 
 void WorkbenchHeader::mouseReleaseEvent(QMouseEvent* event) {

@@ -10,10 +10,12 @@ class QVariantAnimation;
 class SegmentedPicker;
 class StatusPill;
 class StyledButton;
+class WindowControls;
 
 // The window's top row: the mark and name, the surface picker, the sync button and the add button,
 // with the last sync's status hanging at its bottom edge. It stands where a title bar would be:
-// dragging it moves the window and a double click maximises it.
+// dragging it moves the window (a maximised one is restored under the pointer first), a double click
+// maximises it, and the window's own buttons stand at its end.
 class WorkbenchHeader : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,7 @@ public:
     StyledButton* syncButton() const { return m_sync; }
     StyledButton* addButton() const { return m_add; }
     StatusPill* statusPill() const { return m_pill; }
+    WindowControls* windowControls() const { return m_windowControls; }
 
 Q_SIGNALS:
     // Every pick, also of the surface already shown.
@@ -44,14 +47,18 @@ private:
     void showSyncState();
     void showSyncNote();
     void placePill();
+    void restoreUnderPointer(QPoint globalPosition);
 
     InformationModel& m_model;
     SegmentedPicker* m_picker;
     StyledButton* m_sync;
     StyledButton* m_add;
     StatusPill* m_pill;
+    WindowControls* m_windowControls;
     QVariantAnimation* m_spin;
     QVariantAnimation* m_settle;
     std::optional<QPoint> m_dragStart;
     QPoint m_windowStart;
+    // Where in the header the drag began, to keep it under the pointer when the window is restored.
+    QPoint m_pressedAt;
 };

@@ -8,6 +8,7 @@
 #include "workbench/InformationWorkbenchView.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/UpdateBanner.h"
+#include "workbench/WindowControls.h"
 #include "workbench/WorkbenchHeader.h"
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <memory>
 
@@ -30,15 +33,23 @@ private Q_SLOTS:
     void initTestCase();
     void oneFramelessWindowWithTheWorkbench();
     void modelTakesTheStartUpReadsItIsGiven();
+    void defaultSizeFitsTheScreen_data();
+    void defaultSizeFitsTheScreen();
     void windowKeepsItsMinimumSize();
     void headerMovesAndMaximisesTheWindow();
+    void draggingAMaximisedHeaderRestoresItUnderThePointer();
+    void windowControlsMinimiseMaximiseAndClose();
+    void controlWClosesTheWindow();
     void edgesResizeTheWindow_data();
     void edgesResizeTheWindow();
     void rendersAtDefaultAndMinimumSize();
     void rendersInDarkAppearance();
     void rendersWithBannerStatusAndReceipt();
+    // Last: it ends the application's event loop.
+    void controlQQuits();
 
 private:
+    QWidget& shownWindow();
     static QPalette darkPalette();
     static void save(QWidget& widget, const QString& name);
 
@@ -59,7 +70,8 @@ void ZandrivelInformationAppTest::oneFramelessWindowWithTheWorkbench() {
     QCOMPARE(&m_app->window(), &window);
     QCOMPARE(window.windowTitle(), u"Zandrivel Information"_qs);
     QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(window.size(), QSize(1120, 780));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window.size(), ZandrivelInformationApp::defaultSize(available));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ZANDRIVEL_APP_VERSION));
 
     // The model is made once, with the window's content, and the workbench holds that one.
@@ -98,6 +110,22 @@ void ZandrivelInformationAppTest::modelTakesTheStartUpReadsItIsGiven() {
     QCOMPARE(information.model().errorMessage(), std::nullopt);
 }
 
+void ZandrivelInformationAppTest::defaultSizeFitsTheScreen_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("large screen") << QSize(1920, 1050) << QSize(1120, 780);
+    // 1400 x 1000 device pixels at a scale of 1.5, less a panel.
+    QTest::newRow("scaled small screen") << QSize(933, 640) << QSize(933, 640);
+    QTest::newRow("tall narrow screen") << QSize(1000, 1900) << QSize(1000, 780);
+    QTest::newRow("smaller than the minimum") << QSize(800, 600) << QSize(820, 640);
+}
+
+void ZandrivelInformationAppTest::defaultSizeFitsTheScreen() {
+    QFETCH(QSize, available);
+    QFETCH(QSize, size);
+    QCOMPARE(ZandrivelInformationApp::defaultSize(QRect(QPoint(0, 32), available)), size);
+}
+
 void ZandrivelInformationAppTest::windowKeepsItsMinimumSize() {
     QWidget& window = m_app->window();
     window.show();
@@ -134,6 +162,84 @@ void ZandrivelInformationAppTest::headerMovesAndMaximisesTheWindow() {
     QTest::mouseDClick(handle, Qt::LeftButton, {}, grip);
     QTRY_VERIFY(!window.isMaximized());
     QTRY_COMPARE(window.size(), QSize(1120, 780));
+}
+
+// Under a window manager a maximised window would stay put; desktops restore it under the pointer.
+void ZandrivelInformationAppTest::draggingAMaximisedHeaderRestoresItUnderThePointer() {
+    QWidget& window = shownWindow();
+    window.setGeometry(QRect(QPoint(100, 80), QSize(1120, 780)));
+    QTRY_COMPARE(window.geometry(), QRect(QPoint(100, 80), QSize(1120, 780)));
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.width() != 1120 || window.height() != 780);
+    QWindow* handle = window.windowHandle();
+    const WorkbenchHeader* header = window.findChild<WorkbenchHeader*>();
+    const QPoint grip(header->width() * 3 / 4, 62);
+    QCOMPARE(window.childAt(grip), header);
+    const QPoint pressed = window.mapToGlobal(grip);
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(30, 20));
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), QSize(1120, 780));
+    // The pointer holds the header at the same share of its width, at the same height.
+    const QPoint pointer = pressed + QPoint(30, 20);
+    QTRY_COMPARE(window.mapFromGlobal(pointer), QPoint(1120 * 3 / 4, 62));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, window.mapFromGlobal(pointer));
+}
+
+void ZandrivelInformationAppTest::windowControlsMinimiseMaximiseAndClose() {
+    QWidget& window = shownWindow();
+    WindowControls* controls = window.findChild<WindowControls*>();
+    QVERIFY(controls);
+    // At the end of the header, in reach of the pointer, named for a screen reader.
+    const WorkbenchHeader* header = window.findChild<WorkbenchHeader*>();
+    QCOMPARE(controls->parentWidget(), header);
+    const QRect place(controls->mapTo(&window, QPoint()), controls->size());
+    QVERIFY(place.right() < window.width() && place.right() > window.width() - 60);
+    QCOMPARE(controls->minimizeButton()->accessibleName(), u"最小化"_qs);
+    QCOMPARE(controls->maximizeButton()->accessibleName(), u"最大化"_qs);
+    QCOMPARE(controls->closeButton()->accessibleName(), u"关闭"_qs);
+
+    QTest::mouseClick(controls->maximizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.isMaximized());
+    QCOMPARE(controls->maximizeButton()->accessibleName(), u"还原"_qs);
+    QTest::mouseClick(controls->maximizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(!window.isMaximized());
+    QCOMPARE(controls->maximizeButton()->accessibleName(), u"最大化"_qs);
+
+    QTest::mouseClick(controls->minimizeButton(), Qt::LeftButton);
+    QTRY_VERIFY(window.isMinimized());
+    window.showNormal();
+    QTRY_VERIFY(!window.isMinimized());
+
+    QTest::mouseClick(controls->closeButton(), Qt::LeftButton);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void ZandrivelInformationAppTest::controlWClosesTheWindow() {
+    QWidget& window = shownWindow();
+    QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void ZandrivelInformationAppTest::controlQQuits() {
+    QWidget& window = shownWindow();
+    QEventLoop running;
+    QTimer::singleShot(0, &window, [&window] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); });
+    // Guards against a shortcut that does nothing.
+    QTimer::singleShot(5000, &running, [&running] { running.exit(1); });
+    QCOMPARE(running.exec(), 0);
+    QVERIFY(!window.isVisible());
+}
+
+QWidget& ZandrivelInformationAppTest::shownWindow() {
+    QWidget& window = m_app->window();
+    window.showNormal();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("the window did not become active");
+    return window;
 }
 
 void ZandrivelInformationAppTest::edgesResizeTheWindow_data() {
