@@ -79,6 +79,9 @@ public:
     explicit InformationModel(InformationModelStartUp reads, QObject* parent = nullptr);
     ~InformationModel() override;
 
+    // The site every download, link and host check names: the environment's.
+    const QUrl& site() const { return m_environment.siteOrigin; }
+
     // --- Published fields ---
     Surface surface() const { return m_surface; }
     void setSurface(Surface surface);

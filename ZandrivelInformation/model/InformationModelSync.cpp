@@ -106,14 +106,15 @@ void InformationModel::probeAppUpdateOnce() {
         Q_EMIT updateProbeFinished();
         return;
     }
-    m_downloader->get(m_environment.updateNoticeURL(), maximumUpdateNoticeBytes,
-                      [this, currentVersion](Result<QByteArray, InformationDownloader::Failure> body) {
-                          if (body) {
-                              const auto notice = InformationUpdateNotice::parse(body.value());
-                              if (notice &&
-                                  InformationUpdateNotice::isNewer(notice->version(), currentVersion))
-                                  setAvailableUpdate(notice.value());
-                          }
-                          Q_EMIT updateProbeFinished();
-                      });
+    m_downloader->get(
+        m_environment.updateNoticeURL(), maximumUpdateNoticeBytes,
+        [this, currentVersion](Result<QByteArray, InformationDownloader::Failure> body) {
+            if (body) {
+                const auto notice =
+                    InformationUpdateNotice::parse(body.value(), site().host(QUrl::FullyEncoded));
+                if (notice && InformationUpdateNotice::isNewer(notice->version(), currentVersion))
+                    setAvailableUpdate(notice.value());
+            }
+            Q_EMIT updateProbeFinished();
+        });
 }

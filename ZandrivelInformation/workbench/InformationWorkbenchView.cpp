@@ -1,6 +1,5 @@
 #include "workbench/InformationWorkbenchView.h"
 
-#include "pack/InformationPackSync.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/PlaceholderSheet.h"
 #include "workbench/ReceiptToast.h"
@@ -46,10 +45,9 @@ QString surfaceDescription(Surface surface) {
 } // namespace
 
 InformationWorkbenchView::InformationWorkbenchView(InformationModel& model, QWidget* parent)
-    : QWidget(parent), m_model(model),
-      m_header(new WorkbenchHeader(model, InformationPackSync::siteOrigin(), this)),
+    : QWidget(parent), m_model(model), m_header(new WorkbenchHeader(model, this)),
       m_banner(new UpdateBanner(this)), m_bannerDivider(new WorkbenchDivider(this)),
-      m_surfaces(new QStackedWidget(this)), m_footer(new SiteFooter(InformationPackSync::siteOrigin(), this)),
+      m_surfaces(new QStackedWidget(this)), m_footer(new SiteFooter(model.site(), this)),
       m_toast(new ReceiptToast(this)), m_bannerExit(new QPropertyAnimation(m_banner, "maximumHeight", this)) {
     setMinimumSize(820, 640);
     // The canvas is the palette's window colour; it is not copied, so a change of appearance reaches it.

@@ -52,7 +52,7 @@ QList<SegmentedPicker::Item> surfaceItems() {
 
 } // namespace
 
-WorkbenchHeader::WorkbenchHeader(InformationModel& model, const QUrl& siteOrigin, QWidget* parent)
+WorkbenchHeader::WorkbenchHeader(InformationModel& model, QWidget* parent)
     : QWidget(parent), m_model(model),
       m_picker(new SegmentedPicker(QStringLiteral("信息工作台"), surfaceItems(), this)),
       m_sync(new StyledButton(SyncButtonStyle::look, QString(), this)),
@@ -61,7 +61,7 @@ WorkbenchHeader::WorkbenchHeader(InformationModel& model, const QUrl& siteOrigin
       m_spin(new QVariantAnimation(this)), m_settle(new QVariantAnimation(this)) {
     setFixedHeight(headerHeight);
 
-    m_sync->setToolTip(QStringLiteral("从 ") + siteOrigin.host() + QStringLiteral(" 拉取最新精选内容"));
+    m_sync->setToolTip(QStringLiteral("从 ") + model.site().host() + QStringLiteral(" 拉取最新精选内容"));
     m_add->setSymbol(QStringLiteral("plus"));
 
     auto* row = new QHBoxLayout(this);

@@ -20,7 +20,7 @@ class WorkbenchHeader : public QWidget {
     Q_OBJECT
 
 public:
-    WorkbenchHeader(InformationModel& model, const QUrl& siteOrigin, QWidget* parent = nullptr);
+    WorkbenchHeader(InformationModel& model, QWidget* parent = nullptr);
 
     SegmentedPicker* picker() const { return m_picker; }
     StyledButton* syncButton() const { return m_sync; }

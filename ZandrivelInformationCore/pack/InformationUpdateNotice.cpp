@@ -155,7 +155,7 @@ QStringView writtenHost(QStringView afterScheme) {
     return port < 0 ? authority : authority.left(port);
 }
 
-bool isTrustedDownload(const QString& address, const QUrl& url) {
+bool isTrustedDownload(const QString& address, const QUrl& url, const QString& siteHost) {
     if (!url.isValid())
         return false;
     // The scheme and host as written: QUrl lower-cases both, and "HTTPS" or a host in capitals is not taken.
@@ -163,8 +163,8 @@ bool isTrustedDownload(const QString& address, const QUrl& url) {
     if (colon < 0 || QStringView(address).left(colon) != u"https" || url.scheme() != u"https")
         return false;
     const QString host = url.host(QUrl::FullyEncoded);
-    return !host.isEmpty() && host == InformationUpdateNotice::allowedHost() &&
-           writtenHost(QStringView(address).mid(colon + 1)) == InformationUpdateNotice::allowedHost();
+    return !host.isEmpty() && host == siteHost &&
+           writtenHost(QStringView(address).mid(colon + 1)) == siteHost;
 }
 
 } // namespace
@@ -182,6 +182,11 @@ const QString& InformationUpdateNotice::allowedHost() {
 
 Result<InformationUpdateNotice, InformationUpdateNotice::ParseError>
 InformationUpdateNotice::parse(const QByteArray& data) {
+    return parse(data, allowedHost());
+}
+
+Result<InformationUpdateNotice, InformationUpdateNotice::ParseError>
+InformationUpdateNotice::parse(const QByteArray& data, const QString& siteHost) {
     const std::optional<DTO> dto = decode(data);
     if (!dto || !dto->schemaVersion)
         return Failure{ParseError::wrongSchemaVersion()};
@@ -197,7 +202,7 @@ InformationUpdateNotice::parse(const QByteArray& data) {
     if (address.isEmpty())
         return Failure{ParseError::untrustedDownloadURL(QString())};
     const QUrl downloadURL(address, QUrl::StrictMode);
-    if (!isTrustedDownload(address, downloadURL))
+    if (!isTrustedDownload(address, downloadURL, siteHost))
         return Failure{ParseError::untrustedDownloadURL(address)};
 
     if (!dto->sha256 || dto->sha256->isEmpty())

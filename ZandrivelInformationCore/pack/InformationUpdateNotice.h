@@ -44,6 +44,9 @@ public:
 
     // Schema, version, download address on the site over HTTPS, checksum: the first failing check decides.
     static Result<InformationUpdateNotice, ParseError> parse(const QByteArray& data);
+    // The same with `siteHost`, percent-encoded, in place of allowedHost(): for a site other than the
+    // build's.
+    static Result<InformationUpdateNotice, ParseError> parse(const QByteArray& data, const QString& siteHost);
 
     // By (major, minor, patch) numbers; false when either text is not a version.
     static bool isNewer(QStringView candidate, QStringView current);

@@ -46,9 +46,9 @@ QByteArray retiredList() {
         {PackDocuments::spec(QStringLiteral("gone"), QStringLiteral("thread:gone"))});
 }
 
-QByteArray notice(const QString& version) {
-    const QString download = QStringLiteral("https://") + InformationPackSync::siteOrigin().host() +
-                             QStringLiteral("/download/zandrivel.zip");
+// A notice whose download lies on `host`: by default the loopback site's.
+QByteArray notice(const QString& version, const QString& host = LoopbackHttpServer::host()) {
+    const QString download = QStringLiteral("https://") + host + QStringLiteral("/download/zandrivel.zip");
     return QJsonDocument(QJsonObject{{QStringLiteral("schemaVersion"),
                                       QStringLiteral("zandrivel-information-app-version-v1")},
                                      {QStringLiteral("version"), version},
@@ -505,6 +505,10 @@ private Q_SLOTS:
         QTest::newRow("older version")
             << QStringLiteral("1.10.0") << notice(QStringLiteral("1.9.9")) << false;
         QTest::newRow("not a notice") << QStringLiteral("1.2.0") << QByteArray("{}") << false;
+        // The host check reads the model's site, not the one fixed at build time.
+        QTest::newRow("download on the build's site")
+            << QStringLiteral("1.2.0")
+            << notice(QStringLiteral("1.10.0"), InformationPackSync::siteOrigin().host()) << false;
     }
 
     void updateIsOfferedByVersionNumbers() {

@@ -60,7 +60,7 @@ bool LoopbackHttpServer::listen() {
 QUrl LoopbackHttpServer::origin() const {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setHost(host());
     url.setPort(m_server->serverPort());
     return url;
 }

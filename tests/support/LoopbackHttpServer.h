@@ -50,6 +50,8 @@ public:
     bool listen();
     // "http://127.0.0.1:<port>"
     QUrl origin() const;
+    // The origin's host, "127.0.0.1".
+    static QString host() { return QStringLiteral("127.0.0.1"); }
 
     void setRoute(const QString& path, Route route);
     void removeRoute(const QString& path);

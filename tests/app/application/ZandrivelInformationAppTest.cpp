@@ -1,7 +1,6 @@
 #include "application/ZandrivelInformationApp.h"
 
 #include "model/InformationModel.h"
-#include "pack/InformationPackSync.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PackDocuments.h"
 #include "widgets/StatusPill.h"
@@ -321,8 +320,7 @@ void ZandrivelInformationAppTest::rendersWithBannerStatusAndReceipt() {
         {u"schemaVersion"_qs, u"zandrivel-information-app-version-v1"_qs},
         {u"version"_qs, u"99.0.0"_qs},
         {u"build"_qs, u"990"_qs},
-        {u"downloadUrl"_qs,
-         u"https://"_qs + InformationPackSync::siteOrigin().host() + u"/download/zandrivel.zip"_qs},
+        {u"downloadUrl"_qs, u"https://"_qs + LoopbackHttpServer::host() + u"/download/zandrivel.zip"_qs},
         {u"sha256"_qs, QString(64, u'b')},
         {u"notes"_qs,
          QJsonObject{{u"zh"_qs, u"新版本修复了同步后偶尔需要重启才能看到新内容的问题，并加快了启动。"_qs}}},

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void updateBannerOffersTheDownloadAndDismisses();
     void updateProbeRunsOnceWhenFirstShown();
     void syncButtonIsBusyDuringASync();
+    void siteIsTheModelsNotTheBuilds();
     void addButtonOpensTheSheet();
 
 private:
@@ -69,13 +71,14 @@ private:
 
 namespace {
 
-QByteArray updateNotice(const QString& version, const QString& notes) {
+// A notice whose download lies on `host`: by default the loopback site's.
+QByteArray updateNotice(const QString& version, const QString& notes,
+                        const QString& host = LoopbackHttpServer::host()) {
     const QJsonObject notice{
         {u"schemaVersion"_qs, u"zandrivel-information-app-version-v1"_qs},
         {u"version"_qs, version},
         {u"build"_qs, u"900"_qs},
-        {u"downloadUrl"_qs,
-         u"https://"_qs + InformationPackSync::siteOrigin().host() + u"/download/zandrivel.zip"_qs},
+        {u"downloadUrl"_qs, u"https://"_qs + host + u"/download/zandrivel.zip"_qs},
         {u"sha256"_qs, QString(64, u'a')},
         {u"notes"_qs, QJsonObject{{u"zh"_qs, notes}, {u"en"_qs, QString()}}},
     };
@@ -206,7 +209,7 @@ void InformationWorkbenchViewTest::footerLinksOpenSitePages() {
     const Surface before = m_model->surface();
     click(m_view->siteFooter()->control(title));
     QCOMPARE(m_links->opened.size(), 1);
-    QUrl expected = InformationPackSync::siteOrigin();
+    QUrl expected = m_server->origin();
     expected.setPath(path);
     QCOMPARE(m_links->opened.first(), expected);
     QCOMPARE(m_model->surface(), before);
@@ -374,6 +377,23 @@ void InformationWorkbenchViewTest::updateProbeRunsOnceWhenFirstShown() {
     QVERIFY(!m_view->updateBanner()->isVisible());
 }
 
+void InformationWorkbenchViewTest::siteIsTheModelsNotTheBuilds() {
+    const QString buildHost = InformationPackSync::siteOrigin().host();
+    m_server->setRoute(u"/information-app-version.json"_qs,
+                       LoopbackHttpServer::answer(200, updateNotice(u"99.4.0"_qs, {}, buildHost)));
+    makeWindow(m_folder->path());
+    QSignalSpy probed(m_model.get(), &InformationModel::updateProbeFinished);
+
+    QCOMPARE(m_view->header()->syncButton()->toolTip(),
+             u"从 "_qs + LoopbackHttpServer::host() + u" 拉取最新精选内容"_qs);
+    click(m_view->siteFooter()->control(u"编辑方法"_qs));
+    QCOMPARE(m_links->opened, QList<QUrl>{QUrl(m_server->origin().toString() + u"/method"_qs)});
+    // A download on the build's site is not on the site this model reads from.
+    QTRY_COMPARE(probed.count(), 1);
+    QCOMPARE(m_model->availableUpdate(), std::nullopt);
+    QVERIFY(!m_view->updateBanner()->isVisible());
+}
+
 void InformationWorkbenchViewTest::syncButtonIsBusyDuringASync() {
     LoopbackHttpServer::Route slow = LoopbackHttpServer::answer(503, {});
     slow.delay = 300ms;
@@ -382,7 +402,7 @@ void InformationWorkbenchViewTest::syncButtonIsBusyDuringASync() {
     WorkbenchHeader* header = m_view->header();
     StyledButton* sync = header->syncButton();
     QCOMPARE(sync->text(), u"同步站点"_qs);
-    QCOMPARE(sync->toolTip(), u"从 "_qs + InformationPackSync::siteOrigin().host() + u" 拉取最新精选内容"_qs);
+    QCOMPARE(sync->toolTip(), u"从 "_qs + LoopbackHttpServer::host() + u" 拉取最新精选内容"_qs);
     QVERIFY(!header->statusPill()->isShowing());
 
     click(sync);
