@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -11,6 +12,7 @@ struct Transfer {
     qint64 maximumBytes = 0;
     QByteArray body;
     bool tooLarge = false;
+    bool timedOut = false;
 };
 
 // Reads what has arrived; false once the body would pass its limit.
@@ -30,7 +32,9 @@ Result<QByteArray, InformationDownloader::Failure> outcome(QNetworkReply& reply,
     using Failure = InformationDownloader::Failure;
     if (transfer.tooLarge)
         return ::Failure{Failure::tooLarge};
-    // Only the transfer timeout cancels a reply that we did not abort for its size.
+    if (transfer.timedOut)
+        return ::Failure{Failure::timedOut};
+    // Only the transfer timeout cancels a reply that we did not abort for its size or its time.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         return ::Failure{Failure::stalled};
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -47,8 +51,9 @@ Result<QByteArray, InformationDownloader::Failure> outcome(QNetworkReply& reply,
 
 } // namespace
 
-InformationDownloader::InformationDownloader(std::chrono::milliseconds stallTimeout, QObject* parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_stallTimeout(stallTimeout) {}
+InformationDownloader::InformationDownloader(const InformationModelEnvironment& environment, QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)), m_stallTimeout(environment.stallTimeout),
+      m_timeLimit(environment.downloadTimeLimit) {}
 
 InformationDownloader::~InformationDownloader() {
     abandonPendingReplies();
@@ -63,7 +68,17 @@ void InformationDownloader::get(const QUrl& url, qint64 maximumBytes, Completion
 
     QNetworkReply* reply = m_network->get(request);
     m_pending.append(reply);
-    const auto transfer = std::make_shared<Transfer>(Transfer{maximumBytes, {}, false});
+    const auto transfer = std::make_shared<Transfer>(Transfer{maximumBytes, {}, false, false});
+
+    // The stall timeout alone lets a server that sends a byte now and then hold the download for ever.
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, reply, [reply, transfer] {
+        transfer->timedOut = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, limit, &QTimer::stop);
+    limit->start(m_timeLimit);
 
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer] {
         if (!transfer->tooLarge && declaresTooMuch(*reply, transfer->maximumBytes)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/InformationModelEnvironment.h"
 #include "support/Result.h"
 
 #include <QByteArray>
@@ -14,15 +15,16 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Plain HTTP GET downloads over one network access manager: no headers, body or credentials of our own,
-// only a 200 answer counts, the body is read up to a limit, and a transfer without progress gives up.
+// only a 200 answer counts, the body is read up to a limit, and a transfer without progress, or past the
+// environment's time limit, gives up.
 class InformationDownloader : public QObject {
     Q_OBJECT
 
 public:
-    enum class Failure { network, status, tooLarge, stalled };
+    enum class Failure { network, status, tooLarge, stalled, timedOut };
     using Completion = std::function<void(Result<QByteArray, Failure>)>;
 
-    explicit InformationDownloader(std::chrono::milliseconds stallTimeout, QObject* parent = nullptr);
+    explicit InformationDownloader(const InformationModelEnvironment& environment, QObject* parent = nullptr);
     // Pending completions are dropped, never called after this.
     ~InformationDownloader() override;
 
@@ -34,5 +36,6 @@ private:
 
     QNetworkAccessManager* m_network = nullptr;
     std::chrono::milliseconds m_stallTimeout;
+    std::chrono::milliseconds m_timeLimit;
     QList<QPointer<QNetworkReply>> m_pending;
 };

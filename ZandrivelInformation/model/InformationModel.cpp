@@ -19,7 +19,7 @@ InformationModel::InformationModel(InformationModelEnvironment environment,
 
 InformationModel::InformationModel(InformationModelStartUp reads, QObject* parent)
     : QObject(parent), m_environment(reads.environment()),
-      m_downloader(new InformationDownloader(m_environment.stallTimeout, this)) {
+      m_downloader(new InformationDownloader(m_environment, this)) {
     startUp(reads);
 }
 

@@ -14,6 +14,9 @@ struct InformationModelEnvironment {
     QUrl siteOrigin;
     // A download that makes no progress for this long fails.
     std::chrono::milliseconds stallTimeout{60000};
+    // Any one download ends after this long, however it goes, so a server that drips bytes holds no sync
+    // open: two minutes is ample for the largest document.
+    std::chrono::milliseconds downloadTimeLimit{120000};
 
     // The user's application folder and the site fixed at build time.
     static InformationModelEnvironment live();

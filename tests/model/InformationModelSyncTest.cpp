@@ -311,6 +311,53 @@ private Q_SLOTS:
         QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
     }
 
+    // A server that keeps sending a byte now and then never stalls; the time limit of each download ends it.
+    void drippingDownloadsEndAtTheTimeLimit_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("pack") << packPath << newerPack();
+        QTest::newRow("retired list") << retiredPath << retiredList();
+        QTest::newRow("notice") << noticePath << notice(QStringLiteral("1.10.0"));
+    }
+    void drippingDownloadsEndAtTheTimeLimit() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QCOMPARE(InformationModelEnvironment().downloadTimeLimit, 2min);
+        ModelTestSite site;
+        QVERIFY(site.isReady());
+        const QByteArray storedRetired =
+            storeContent(site, QStringLiteral("2026-08-30T00:00:00.000Z"), QStringLiteral("older"));
+        site.servePack(newerPack());
+        site.serveRetired(retiredList());
+        site.server.setRoute(noticePath, LoopbackHttpServer::answer(200, notice(QStringLiteral("1.10.0"))));
+        LoopbackHttpServer::Route dripping = LoopbackHttpServer::answer(200, body);
+        // One byte a tenth of a second: minutes for the whole body, never long enough to stall.
+        dripping.trickleInterval = 100ms;
+        dripping.trickleBytes = 1;
+        site.server.setRoute(path, dripping);
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
+        auto model = site.model(60s, 600ms);
+
+        if (path == noticePath) {
+            QVERIFY(probe(*model));
+            QCOMPARE(model->availableUpdate(), std::nullopt);
+            return;
+        }
+        model->refreshPackFromSite();
+        QVERIFY(waitForSync(*model));
+
+        if (path == packPath) {
+            QCOMPARE(model->packSyncNote(), failedNote);
+            QCOMPARE(model->packAsOf(), QStringLiteral("2026-08-30T00:00:00.000Z"));
+            QCOMPARE(site.server.requestCount(retiredPath), 0);
+        } else {
+            // The pack came whole; only the list is cut, and the one stored stays in use.
+            QCOMPARE(model->packSyncNote(), QStringLiteral("已同步 2 条 · 2026-09-01"));
+            QCOMPARE(model->retiredSignals().first().id, QStringLiteral("older"));
+            QCOMPARE(site.read(QStringLiteral("retired-signals.json")), storedRetired);
+        }
+    }
+
     void twoQuickPressesDownloadOnce() {
         ModelTestSite site;
         QVERIFY(site.isReady());

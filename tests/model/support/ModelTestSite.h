@@ -23,17 +23,20 @@ public:
     QString path(const QString& name) const { return folder() + u'/' + name; }
 
     InformationModelEnvironment
-    environment(std::chrono::milliseconds stallTimeout = std::chrono::seconds(60)) const {
+    environment(std::chrono::milliseconds stallTimeout = std::chrono::seconds(60),
+                std::chrono::milliseconds timeLimit = std::chrono::minutes(2)) const {
         InformationModelEnvironment environment;
         environment.applicationFolder = folder();
         environment.siteOrigin = server.origin();
         environment.stallTimeout = stallTimeout;
+        environment.downloadTimeLimit = timeLimit;
         return environment;
     }
 
     std::unique_ptr<InformationModel>
-    model(std::chrono::milliseconds stallTimeout = std::chrono::seconds(60)) const {
-        return std::make_unique<InformationModel>(environment(stallTimeout));
+    model(std::chrono::milliseconds stallTimeout = std::chrono::seconds(60),
+          std::chrono::milliseconds timeLimit = std::chrono::minutes(2)) const {
+        return std::make_unique<InformationModel>(environment(stallTimeout, timeLimit));
     }
 
     bool exists(const QString& name) const { return QFile::exists(path(name)); }
