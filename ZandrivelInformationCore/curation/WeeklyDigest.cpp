@@ -65,20 +65,13 @@ qint64 dayNumber(const QDateTime& date) {
     return floorDivide(date.toMSecsSinceEpoch(), millisecondsPerDay);
 }
 
-// The Thursday of the Monday-to-Sunday week of a day, which names its ISO week.
-qint64 thursdayOf(qint64 days) {
-    return days + 3 - weekdayFromDays(days);
-}
-
 QString weekIdOf(qint64 days) {
-    const qint64 thursday = thursdayOf(days);
-    const qint64 year = civilFromDays(thursday).year;
-    const qint64 week = (thursday - daysFromCivil(year, 1, 1)) / 7 + 1;
+    const IsoWeek week = isoWeekOf(days);
     QString text;
     text.reserve(8);
-    appendPadded(text, year, 4);
+    appendPadded(text, week.year, 4);
     text += u"-W";
-    appendPadded(text, week, 2);
+    appendPadded(text, week.week, 2);
     return text;
 }
 
@@ -90,11 +83,7 @@ std::optional<qint64> mondayNumber(QStringView weekId) {
     const std::optional<int> week = decimal((*parts)[1], 2);
     if (!year || !week || *week < 1 || *week > 53)
         return std::nullopt;
-    const qint64 january1 = daysFromCivil(*year, 1, 1);
-    const int weekday = weekdayFromDays(january1);
-    // Week 1 is the week that holds 4 January.
-    const qint64 firstMonday = weekday <= 3 ? january1 - weekday : january1 + 7 - weekday;
-    const qint64 monday = firstMonday + qint64(*week - 1) * 7;
+    const qint64 monday = mondayOfIsoWeek(*year, *week);
     // Only the week id that the Monday maps back to names it: no week 53 in a 52-week year.
     if (weekIdOf(monday) != weekId)
         return std::nullopt;
@@ -152,7 +141,7 @@ QList<Week> weeks(const QList<SelectionDay>& days) {
     QHash<qint64, QList<SelectionDay>> groups;
     for (const SelectionDay* day : std::as_const(sorted)) {
         if (const std::optional<qint64> number = dayNumber(day->date))
-            groups[thursdayOf(*number)].append(*day);
+            groups[isoThursdayOf(*number)].append(*day);
     }
     using WeekKey = std::pair<QString, qint64>; // week id, Thursday
     QList<WeekKey> weekIds;

@@ -166,11 +166,14 @@ std::optional<QByteArray> dateText(const QDateTime& date) {
     if (date.isValid()) {
         const qint64 seconds = CivilCalendar::floorDivide(date.toMSecsSinceEpoch(), 1000);
         const qint64 days = CivilCalendar::floorDivide(seconds, 86400);
-        const int secondOfDay = int(seconds - days * 86400);
-        const CivilCalendar::CivilDate day = CivilCalendar::civilFromDays(days);
-        if (day.year >= 1000 && day.year <= 9999) {
+        // Checked on the day number: the calendar has no years beyond five digits.
+        constexpr qint64 firstDay = CivilCalendar::daysFromCivil(1000, 1, 1);
+        constexpr qint64 endDay = CivilCalendar::daysFromCivil(10000, 1, 1);
+        if (days >= firstDay && days < endDay) {
+            const int secondOfDay = int(seconds - days * 86400);
+            const CivilCalendar::CivilDate day = CivilCalendar::civilFromDays(days);
             char text[] = "yyyy-MM-ddThh:mm:ssZ";
-            writePadded(text, int(day.year), 4);
+            writePadded(text, day.year, 4);
             writePadded(text + 5, day.month, 2);
             writePadded(text + 8, day.day, 2);
             writePadded(text + 11, secondOfDay / 3600, 2);

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <chrono>
 #include <optional>
 
-// Proleptic Gregorian day arithmetic on day numbers (days since 1970-01-01), with no time zone.
+// Proleptic Gregorian day arithmetic on day numbers (days since 1970-01-01), with no time zone, on
+// std::chrono's calendar. Years -32767...32767, so day numbers within about 11.9 million of 1970.
 namespace CivilCalendar {
 
 inline constexpr qint64 millisecondsPerDay = 86'400'000;
@@ -19,37 +21,62 @@ constexpr qint64 floorModulo(qint64 value, qint64 divisor) {
     return value - floorDivide(value, divisor) * divisor;
 }
 
-// Days since 1970 of year-month-day; a day past the month's end counts on into the next month.
-constexpr qint64 daysFromCivil(qint64 year, qint64 month, qint64 day) {
-    const qint64 y = month <= 2 ? year - 1 : year;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yearOfEra = y - era * 400;
-    const qint64 dayOfYear = (153 * ((month + 9) % 12) + 2) / 5 + day - 1;
-    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
+constexpr std::chrono::sys_days sysDays(qint64 days) {
+    return std::chrono::sys_days(std::chrono::days(days));
+}
+constexpr qint64 dayNumber(std::chrono::sys_days day) {
+    return day.time_since_epoch().count();
+}
+
+// Days since 1970 of year-month-day, month 1...12; a day past the month's end counts on into the next
+// month.
+constexpr qint64 daysFromCivil(int year, int month, int day) {
+    using namespace std::chrono;
+    const year_month_day first{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                               std::chrono::day(1)};
+    return dayNumber(sys_days(first)) + day - 1;
 }
 
 struct CivilDate {
-    qint64 year = 1970;
+    int year = 1970;
     int month = 1;
     int day = 1;
 };
 
 constexpr CivilDate civilFromDays(qint64 days) {
-    const qint64 shifted = days + 719468;
-    const qint64 era = floorDivide(shifted, 146097);
-    const qint64 dayOfEra = shifted - era * 146097;
-    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const qint64 monthIndex = (5 * dayOfYear + 2) / 153;
-    const int day = int(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
-    const int month = int(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
-    return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+    const std::chrono::year_month_day date(sysDays(days));
+    return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
 }
 
-// Monday 0 ... Sunday 6; 1970-01-01 was a Thursday.
+// Monday 0 ... Sunday 6.
 constexpr int weekdayFromDays(qint64 days) {
-    return int(floorModulo(days + 3, 7));
+    return int(std::chrono::weekday(sysDays(days)).iso_encoding()) - 1;
+}
+
+// An ISO-8601 week: its week-numbering year and its number, 1...53.
+struct IsoWeek {
+    int year;
+    int week;
+};
+
+// The Thursday of the Monday-to-Sunday week of a day, which names its ISO week.
+constexpr qint64 isoThursdayOf(qint64 days) {
+    return days + 3 - weekdayFromDays(days);
+}
+
+constexpr IsoWeek isoWeekOf(qint64 days) {
+    using namespace std::chrono;
+    const sys_days thursday = sysDays(isoThursdayOf(days));
+    const std::chrono::year year = year_month_day(thursday).year();
+    return {int(year), int((thursday - sys_days(year / January / 1)).count() / 7 + 1)};
+}
+
+// The Monday of week `week` of an ISO year: week 1 is the week that holds 4 January. Weeks past the
+// year's last count on into the next year.
+constexpr qint64 mondayOfIsoWeek(int year, int week) {
+    using namespace std::chrono;
+    const sys_days january4(std::chrono::year(year) / January / 4);
+    return dayNumber(january4 - (weekday(january4) - Monday)) + qint64(week - 1) * 7;
 }
 
 // The decimal value of `count` ASCII digits of `text` from `start`; nothing when one is not a digit.
