@@ -33,7 +33,7 @@ private Q_SLOTS:
         QCOMPARE(hasUnicodeNumericType(char32_t(codePoint)), numeric);
     }
 
-    // The table is drawn from ICU; every code point must agree with it.
+    // Every code point, against ICU's numeric type.
     void agreesWithIcuOnEveryCodePoint() {
         for (char32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
             const bool expected = u_getIntPropertyValue(UChar32(codePoint), UCHAR_NUMERIC_TYPE) != U_NT_NONE;
