@@ -17,7 +17,8 @@ using namespace InformationTheme;
 
 namespace {
 
-constexpr int pickerHeight = 28;
+// The desktop segmented control's height: in the header it leaves room for the status pill below it.
+constexpr int pickerHeight = 24;
 constexpr int inset = 2;
 constexpr int symbolSide = 13;
 constexpr int gap = 4;

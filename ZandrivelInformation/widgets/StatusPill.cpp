@@ -7,17 +7,22 @@
 #include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <cmath>
 
 namespace {
 
 constexpr int horizontalPadding = 10;
 constexpr int verticalPadding = 3;
 constexpr int fadeMilliseconds = 200;
+// A line of the interface's Latin design at this size: the CJK face's own line is a quarter taller and
+// would push the capsule against the picker above it.
+constexpr qreal lineHeightPerSize = 1.2;
 
 } // namespace
 
 StatusPill::StatusPill(QWidget* parent)
-    : QWidget(parent), m_opacity(new QGraphicsOpacityEffect(this)), m_fade(new QVariantAnimation(this)) {
+    : QWidget(parent), m_opacity(new QGraphicsOpacityEffect(this)), m_fade(new QVariantAnimation(this)),
+      m_textChange(new QVariantAnimation(this)) {
     setFont(InformationTextStyle::system(10, QFont::DemiBold));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_opacity->setOpacity(0);
@@ -30,12 +35,26 @@ StatusPill::StatusPill(QWidget* parent)
         if (!m_showing)
             hide();
     });
+    m_textChange->setDuration(fadeMilliseconds);
+    m_textChange->setEasingCurve(QEasingCurve::OutCubic);
+    m_textChange->setStartValue(0.0);
+    m_textChange->setEndValue(1.0);
+    connect(m_textChange, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_change = value.toReal();
+        resize(sizeHint());
+        update();
+        Q_EMIT sizeHintChanged();
+    });
     hide();
 }
 
 void StatusPill::setStatus(const std::optional<QString>& status) {
-    if (status) {
-        m_text = *status;
+    if (status && *status != m_text) {
+        // Only a pill on show has an old text to cross-fade from.
+        if (m_showing)
+            changeText(*status);
+        else
+            m_text = *status;
         setAccessibleName(m_text);
         resize(sizeHint());
         updateGeometry();
@@ -57,9 +76,30 @@ void StatusPill::fadeTo(qreal opacity) {
     m_fade->start();
 }
 
+void StatusPill::changeText(const QString& text) {
+    m_previousText = isChangingText() && m_change < 0.5 ? m_previousText : m_text;
+    m_text = text;
+    m_change = 0;
+    m_textChange->stop();
+    m_textChange->start();
+}
+
+bool StatusPill::isChangingText() const {
+    return m_textChange->state() == QAbstractAnimation::Running;
+}
+
+QSize StatusPill::sizeFor(const QString& text) const {
+    const int line = int(std::ceil(font().pixelSize() * lineHeightPerSize));
+    return {fontMetrics().horizontalAdvance(text) + 2 * horizontalPadding, line + 2 * verticalPadding};
+}
+
 QSize StatusPill::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(m_text) + 2 * horizontalPadding,
-            fontMetrics().height() + 2 * verticalPadding};
+    const QSize current = sizeFor(m_text);
+    if (!isChangingText())
+        return current;
+    const QSize previous = sizeFor(m_previousText);
+    return {int(std::lround(previous.width() + (current.width() - previous.width()) * m_change)),
+            current.height()};
 }
 
 void StatusPill::paintEvent(QPaintEvent*) {
@@ -70,6 +110,11 @@ void StatusPill::paintEvent(QPaintEvent*) {
     painter.strokePath(
         ContinuousShape::capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)),
         QPen(InformationTheme::withOpacity(InformationTheme::secondary(palette()), 0.16), 1.0));
-    painter.setPen(InformationTheme::secondary(palette()));
+    const QColor ink = InformationTheme::secondary(palette());
+    if (isChangingText()) {
+        painter.setPen(InformationTheme::withOpacity(ink, 1 - m_change));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_previousText);
+    }
+    painter.setPen(isChangingText() ? InformationTheme::withOpacity(ink, m_change) : ink);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_text);
 }

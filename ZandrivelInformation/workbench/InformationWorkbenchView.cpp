@@ -173,8 +173,7 @@ void InformationWorkbenchView::showUpdate() {
     }
     if (m_banner->isHidden() || m_bannerExit->state() == QAbstractAnimation::Running)
         return;
-    // The banner folds away and the surface below moves up.
-    m_bannerDivider->hide();
+    // The banner folds away with its divider, and the surface below moves up.
     m_banner->setMinimumHeight(0);
     m_bannerExit->setStartValue(m_banner->height());
     m_bannerExit->setEndValue(0);

@@ -41,6 +41,7 @@ public:
 
     WorkbenchHeader* header() const { return m_header; }
     UpdateBanner* updateBanner() const { return m_banner; }
+    WorkbenchDivider* updateBannerDivider() const { return m_bannerDivider; }
     SiteFooter* siteFooter() const { return m_footer; }
     ReceiptToast* receiptToast() const { return m_toast; }
     QMessageBox* errorAlert() const { return m_alert; }

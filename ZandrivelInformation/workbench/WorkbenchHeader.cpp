@@ -91,6 +91,7 @@ WorkbenchHeader::WorkbenchHeader(InformationModel& model, QWidget* parent)
             [this](int index) { Q_EMIT surfacePicked(static_cast<Surface>(index)); });
     connect(m_sync, &QAbstractButton::clicked, this, [this] { m_model.refreshPackFromSite(); });
     connect(m_add, &QAbstractButton::clicked, this, &WorkbenchHeader::addRequested);
+    connect(m_pill, &StatusPill::sizeHintChanged, this, &WorkbenchHeader::placePill);
     connect(&m_model, &InformationModel::surfaceChanged, this, &WorkbenchHeader::showSurface);
     connect(&m_model, &InformationModel::isSyncingPackChanged, this, &WorkbenchHeader::showSyncState);
     connect(&m_model, &InformationModel::packSyncNoteChanged, this, &WorkbenchHeader::showSyncNote);

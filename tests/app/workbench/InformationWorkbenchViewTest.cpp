@@ -7,6 +7,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "widgets/SegmentedPicker.h"
 #include "widgets/StatusPill.h"
+#include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/SiteFooter.h"
 #include "workbench/SurfacePlaceholder.h"
@@ -360,7 +361,11 @@ void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {
     QCOMPARE(banner->dismissButton()->accessibleName(), u"关闭更新提示"_qs);
     click(banner->dismissButton());
     QCOMPARE(m_model->availableUpdate(), std::nullopt);
+    // The divider folds away with the banner, not before it.
+    QVERIFY(banner->isVisible());
+    QVERIFY(m_view->updateBannerDivider()->isVisible());
     QTRY_VERIFY(!banner->isVisible());
+    QVERIFY(!m_view->updateBannerDivider()->isVisible());
     // The banner's divider went with it; the surface moved up to the header's divider.
     QTRY_COMPARE(surfaceTop(), headerBottom + 1);
 }
@@ -422,6 +427,12 @@ void InformationWorkbenchViewTest::syncButtonIsBusyDuringASync() {
     QVERIFY(sync->isEnabled());
     QVERIFY(header->statusPill()->isShowing());
     QCOMPARE(header->statusPill()->text(), u"同步失败，继续使用当前内容"_qs);
+    // The pill hangs at the header's bottom edge, clear of the picker above it.
+    const QRect pill = header->statusPill()->geometry();
+    const QRect picker = header->picker()->geometry();
+    QCOMPARE(pill.bottom(), header->height() - 1);
+    QVERIFY2(pill.top() - (picker.bottom() + 1) >= 4,
+             qPrintable(u"pill at %1, picker ends at %2"_qs.arg(pill.top()).arg(picker.bottom())));
 }
 
 void InformationWorkbenchViewTest::addButtonOpensTheSheet() {
