@@ -5,11 +5,12 @@ set -euo pipefail
 
 # The window's X11 platform (libqxcb) and its xcb libraries come with qt6-base-dev's libqt6gui6;
 # libfontconfig-dev lets the start read the font configuration early; ca-certificates lets the sync
-# trust the site's HTTPS certificate; the CJK font renders the Chinese text.
+# trust the site's HTTPS certificate, and libssl3 is what Qt's OpenSSL TLS plugin (in libqt6network6)
+# loads for every HTTPS download; the CJK font renders the Chinese text.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libicu-dev fontconfig libfontconfig-dev
-    ca-certificates
+    ca-certificates libssl3
     fonts-noto-cjk
     xvfb xauth
     clang libclang-rt-14-dev

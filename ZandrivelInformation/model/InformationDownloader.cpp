@@ -53,7 +53,14 @@ Result<QByteArray, InformationDownloader::Failure> outcome(QNetworkReply& reply,
 
 InformationDownloader::InformationDownloader(const InformationModelEnvironment& environment, QObject* parent)
     : QObject(parent), m_network(new QNetworkAccessManager(this)), m_stallTimeout(environment.stallTimeout),
-      m_timeLimit(environment.downloadTimeLimit) {}
+      m_timeLimit(environment.downloadTimeLimit) {
+    if (!environment.additionalCertificateAuthorities.isEmpty()) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +
+                              environment.additionalCertificateAuthorities);
+        m_tls = tls;
+    }
+}
 
 InformationDownloader::~InformationDownloader() {
     abandonPendingReplies();
@@ -62,6 +69,8 @@ InformationDownloader::~InformationDownloader() {
 void InformationDownloader::get(const QUrl& url, qint64 maximumBytes, Completion completion) {
     QNetworkRequest request(url);
     request.setTransferTimeout(static_cast<int>(m_stallTimeout.count()));
+    if (m_tls)
+        request.setSslConfiguration(*m_tls);
     // A plain download: no cookies sent or kept.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

@@ -7,9 +7,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -37,5 +39,6 @@ private:
     QNetworkAccessManager* m_network = nullptr;
     std::chrono::milliseconds m_stallTimeout;
     std::chrono::milliseconds m_timeLimit;
+    std::optional<QSslConfiguration> m_tls;
     QList<QPointer<QNetworkReply>> m_pending;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -17,6 +19,8 @@ struct InformationModelEnvironment {
     // Any one download ends after this long, however it goes, so a server that drips bytes holds no sync
     // open: two minutes is ample for the largest document.
     std::chrono::milliseconds downloadTimeLimit{120000};
+    // Trusted beside the system's certificates, for a test's loopback HTTPS site; the application has none.
+    QList<QSslCertificate> additionalCertificateAuthorities;
 
     // The user's application folder and the site fixed at build time.
     static InformationModelEnvironment live();

@@ -48,13 +48,7 @@ QByteArray retiredList() {
 
 // A notice whose download lies on `host`: by default the loopback site's.
 QByteArray notice(const QString& version, const QString& host = LoopbackHttpServer::host()) {
-    const QString download = QStringLiteral("https://") + host + QStringLiteral("/download/zandrivel.zip");
-    return QJsonDocument(QJsonObject{{QStringLiteral("schemaVersion"),
-                                      QStringLiteral("zandrivel-information-app-version-v1")},
-                                     {QStringLiteral("version"), version},
-                                     {QStringLiteral("downloadUrl"), download},
-                                     {QStringLiteral("sha256"), QStringLiteral("abc")}})
-        .toJson();
+    return PackDocuments::notice(version, host);
 }
 
 // A stored pack of two signals as of `asOf`, beside a stored retired list of one; the list's bytes.
@@ -495,8 +489,9 @@ private Q_SLOTS:
         QVERIFY(site.isReady());
         site.servePack(newerPack());
         site.serveRetired(retiredList());
-        InformationModelEnvironment environment = site.environment();
-        environment.applicationFolder.reset();
+        // No folder at all: the rest as the site gives it.
+        InformationModelEnvironment environment;
+        environment.siteOrigin = site.environment().siteOrigin;
         InformationModel model(environment);
 
         model.refreshPackFromSite();

@@ -1,6 +1,7 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QHostAddress>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -47,21 +48,33 @@ qint64 contentLength(const QByteArray& head) {
 
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this)) {
-    connect(m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
-}
+LoopbackHttpServer::LoopbackHttpServer(QObject* parent) : QObject(parent) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
 bool LoopbackHttpServer::listen() {
+    return listenOn(new QTcpServer(this));
+}
+
+bool LoopbackHttpServer::listenEncrypted(const QSslConfiguration& configuration) {
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(configuration);
+    return listenOn(server);
+}
+
+bool LoopbackHttpServer::listenOn(QTcpServer* server) {
+    delete m_server;
+    m_server = server;
+    // Emitted once a connection is ready to read, for TLS after its handshake.
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &LoopbackHttpServer::accept);
     return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 QUrl LoopbackHttpServer::origin() const {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(qobject_cast<QSslServer*>(m_server) ? QStringLiteral("https") : QStringLiteral("http"));
     url.setHost(host());
-    url.setPort(m_server->serverPort());
+    url.setPort(m_server ? m_server->serverPort() : 0);
     return url;
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 
+class QSslConfiguration;
 class QTcpServer;
 class QTcpSocket;
 
@@ -48,7 +49,9 @@ public:
 
     // Listens on a free port of 127.0.0.1; false when it cannot.
     bool listen();
-    // "http://127.0.0.1:<port>"
+    // The same over TLS, presenting the configuration's certificate.
+    bool listenEncrypted(const QSslConfiguration& configuration);
+    // "http://127.0.0.1:<port>", or "https://" when encrypted
     QUrl origin() const;
     // The origin's host, "127.0.0.1".
     static QString host() { return QStringLiteral("127.0.0.1"); }
@@ -74,6 +77,8 @@ private:
     void readFrom(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Route& route);
     void sendInPieces(QTcpSocket* socket, const QByteArray& rest, const Route& route);
+
+    bool listenOn(QTcpServer* server);
 
     QTcpServer* m_server = nullptr;
     QHash<QString, Route> m_routes;

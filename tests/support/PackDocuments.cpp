@@ -89,4 +89,15 @@ QByteArray paddedTo(QByteArray document, qint64 size) {
     return document + QByteArray(size - document.size(), ' ');
 }
 
+QByteArray notice(const QString& version, const QString& downloadHost) {
+    const QString download =
+        QStringLiteral("https://") + downloadHost + QStringLiteral("/download/zandrivel.zip");
+    return QJsonDocument(QJsonObject{{QStringLiteral("schemaVersion"),
+                                      QStringLiteral("zandrivel-information-app-version-v1")},
+                                     {QStringLiteral("version"), version},
+                                     {QStringLiteral("downloadUrl"), download},
+                                     {QStringLiteral("sha256"), QStringLiteral("abc")}})
+        .toJson();
+}
+
 } // namespace PackDocuments

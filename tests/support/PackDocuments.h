@@ -41,6 +41,9 @@ QByteArray pack(const QString& asOf, const QList<SignalSpec>& signals,
 // A retired-signal document.
 QByteArray retired(const QList<SignalSpec>& signals);
 
+// An application-version notice whose download lies on `downloadHost`.
+QByteArray notice(const QString& version, const QString& downloadHost);
+
 // Valid JSON to the last byte: the document followed by spaces up to `size` bytes.
 QByteArray paddedTo(QByteArray document, qint64 size);
 

@@ -3,6 +3,7 @@
 #include "model/InformationModel.h"
 #include "storage/InformationWorkspaceRepository.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/LoopbackTls.h"
 #include "support/PackDocuments.h"
 
 #include <QDir>
@@ -14,7 +15,17 @@
 // A temporary application folder and a loopback site for one state model under test.
 class ModelTestSite {
 public:
-    ModelTestSite() { m_listening = server.listen(); }
+    enum class Transport { plain, tls };
+
+    // Over TLS the site presents the test-only certificate, and the environment trusts its authority.
+    explicit ModelTestSite(Transport transport = Transport::plain) {
+        if (transport == Transport::plain) {
+            m_listening = server.listen();
+            return;
+        }
+        m_listening = server.listenEncrypted(LoopbackTls::serverConfiguration());
+        m_authority = LoopbackTls::authority();
+    }
 
     bool isReady() const { return m_listening && m_directory.isValid(); }
 
@@ -30,6 +41,7 @@ public:
         environment.siteOrigin = server.origin();
         environment.stallTimeout = stallTimeout;
         environment.downloadTimeLimit = timeLimit;
+        environment.additionalCertificateAuthorities = m_authority;
         return environment;
     }
 
@@ -94,4 +106,5 @@ public:
 private:
     QTemporaryDir m_directory;
     bool m_listening = false;
+    QList<QSslCertificate> m_authority;
 };
