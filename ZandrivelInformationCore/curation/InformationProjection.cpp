@@ -2,10 +2,10 @@
 
 #include "pack/InformationSeed.h"
 #include "support/CivilCalendar.h"
+#include "support/IsoDateTimeReader.h"
 #include "support/PlainTextOrder.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -27,42 +27,25 @@ qint64 truncatedMilliseconds(double seconds) {
     return static_cast<qint64>(seconds * 1000.0);
 }
 
-// The date-time with a three-digit fraction (cut, not rounded), so Qt's parser reads what we mean.
-std::optional<QDateTime> parseShaped(const QRegularExpressionMatch& match) {
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString fraction = (match.captured(2) + QStringLiteral("000")).left(3);
-    QString zone = match.captured(3);
-    if (zone == u"z")
-        zone = QStringLiteral("Z");
-    const QString normalized = match.captured(1) + u'.' + fraction + zone;
-    const QDateTime date = QDateTime::fromString(normalized, Qt::ISODateWithMs);
-    if (!date.isValid())
-        return std::nullopt;
-    return date.toUTC();
-}
+// The two fallbacks read the internet date-time form without and with a fraction of a second, taking
+// "t" and "z" for the letters and "24:00:00" as the next day's start, as ISO-8601 allows.
+constexpr IsoDateTimeReader::InstantForm internetDateTime{IsoDateTimeReader::Fraction::refused, true, true};
+constexpr IsoDateTimeReader::InstantForm fractionalDateTime{IsoDateTimeReader::Fraction::required, true,
+                                                            true};
 
-// Qt's ISO parser also takes fractions, a space for "T" and short offsets; these shapes keep the two
-// fallbacks to the internet date-time form, one without and one with a fraction.
-const QRegularExpression& internetDateTimeShape() {
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})()([Zz]|[+-]\d{2}:\d{2})\z)"));
-    return shape;
-}
-const QRegularExpression& fractionalDateTimeShape() {
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2}[Tt]\d{2}:\d{2}:\d{2})\.(\d+)([Zz]|[+-]\d{2}:\d{2})\z)"));
-    return shape;
+std::optional<QDateTime> utcDate(std::optional<qint64> milliseconds) {
+    if (!milliseconds)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*milliseconds, Qt::UTC);
 }
 
 std::optional<qint64> millisecondsOf(QStringView text) {
     if (const std::optional<double> seconds = fastISOSeconds(text))
         return truncatedMilliseconds(*seconds);
-    if (const std::optional<QDateTime> date = parseInternetDateTime(text))
-        return date->toMSecsSinceEpoch();
-    if (const std::optional<QDateTime> date = parseFractionalDateTime(text))
-        return date->toMSecsSinceEpoch();
-    return std::nullopt;
+    if (const std::optional<qint64> milliseconds =
+            IsoDateTimeReader::instantMilliseconds(text, internetDateTime))
+        return milliseconds;
+    return IsoDateTimeReader::instantMilliseconds(text, fractionalDateTime);
 }
 
 // What `hidden` holds about one signal id: the bare id, and the observedAt texts of hidden versions.
@@ -424,7 +407,7 @@ std::optional<double> fastISOSeconds(QStringView text) {
     const auto at = [&](qsizetype index) { return text[index].unicode(); };
     if ((at(10) != u'T' && at(10) != u't') || at(n - 1) != u'Z')
         return std::nullopt;
-    const std::optional<CivilCalendar::AsciiDateTime> fields = CivilCalendar::asciiDateTime(text);
+    const std::optional<IsoDateTimeReader::AsciiDateTime> fields = IsoDateTimeReader::asciiDateTime(text);
     if (!fields || fields->month < 1 || fields->month > 12 || fields->day < 1 || fields->day > 31 ||
         fields->hour > 23 || fields->minute > 59 || fields->second > 60)
         return std::nullopt;
@@ -448,11 +431,11 @@ std::optional<double> fastISOSeconds(QStringView text) {
 }
 
 std::optional<QDateTime> parseInternetDateTime(QStringView text) {
-    return parseShaped(internetDateTimeShape().match(text));
+    return utcDate(IsoDateTimeReader::instantMilliseconds(text, internetDateTime));
 }
 
 std::optional<QDateTime> parseFractionalDateTime(QStringView text) {
-    return parseShaped(fractionalDateTimeShape().match(text));
+    return utcDate(IsoDateTimeReader::instantMilliseconds(text, fractionalDateTime));
 }
 
 std::optional<QDateTime> parseISODate(QStringView text) {

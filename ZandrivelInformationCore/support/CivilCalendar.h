@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 #include <chrono>
-#include <optional>
 
 // Proleptic Gregorian day arithmetic on day numbers (days since 1970-01-01), with no time zone, on
 // std::chrono's calendar. Years -32767...32767, so day numbers within about 11.9 million of 1970.
@@ -77,37 +75,6 @@ constexpr qint64 mondayOfIsoWeek(int year, int week) {
     using namespace std::chrono;
     const sys_days january4(std::chrono::year(year) / January / 4);
     return dayNumber(january4 - (weekday(january4) - Monday)) + qint64(week - 1) * 7;
-}
-
-// The decimal value of `count` ASCII digits of `text` from `start`; nothing when one is not a digit.
-inline std::optional<int> asciiDigits(QStringView text, qsizetype start, qsizetype count) {
-    int value = 0;
-    for (qsizetype index = start; index < start + count; ++index) {
-        const char16_t unit = text[index].unicode();
-        if (unit < u'0' || unit > u'9')
-            return std::nullopt;
-        value = value * 10 + (unit - u'0');
-    }
-    return value;
-}
-
-// The fields of "yyyy-MM-dd?hh:mm:ss" at the start of `text`, which holds at least 19 units; the caller
-// judges the character between date and time and what follows. Nothing when a separator or digit is off.
-struct AsciiDateTime {
-    int year, month, day, hour, minute, second;
-};
-inline std::optional<AsciiDateTime> asciiDateTime(QStringView text) {
-    if (text[4] != u'-' || text[7] != u'-' || text[13] != u':' || text[16] != u':')
-        return std::nullopt;
-    const auto year = asciiDigits(text, 0, 4);
-    const auto month = asciiDigits(text, 5, 2);
-    const auto day = asciiDigits(text, 8, 2);
-    const auto hour = asciiDigits(text, 11, 2);
-    const auto minute = asciiDigits(text, 14, 2);
-    const auto second = asciiDigits(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second)
-        return std::nullopt;
-    return AsciiDateTime{*year, *month, *day, *hour, *minute, *second};
 }
 
 // Appends a number as `width` zero-padded decimal digits (more when it is wider, with its sign).
