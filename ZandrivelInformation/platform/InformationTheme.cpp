@@ -68,4 +68,8 @@ bool isDark(const QPalette& palette) {
     return canvas(palette).lightnessF() < primary(palette).lightnessF();
 }
 
+Tone fixedTone(const QColor& color) {
+    return [color](const QPalette&) { return color; };
+}
+
 } // namespace InformationTheme

@@ -33,5 +33,7 @@ bool isDark(const QPalette& palette);
 
 // A colour chosen from the palette when painting, so it follows a change of appearance.
 using Tone = std::function<QColor(const QPalette&)>;
+// A tone that is the same colour in every appearance (the five named colours).
+Tone fixedTone(const QColor& color);
 
 } // namespace InformationTheme

@@ -1,5 +1,6 @@
 #include "workbench/InformationWorkbenchView.h"
 
+#include "sheets/addsource/AddSourceView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/PlaceholderSheet.h"
 #include "workbench/ReceiptToast.h"
@@ -7,6 +8,7 @@
 #include "workbench/SurfacePlaceholder.h"
 #include "workbench/UpdateBanner.h"
 #include "workbench/WorkbenchHeader.h"
+#include "workbench/WorkbenchSheet.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -106,15 +108,12 @@ void InformationWorkbenchView::selectSurface(Surface surface) {
 void InformationWorkbenchView::presentAddSource() {
     if (m_addSourceSheet)
         return;
-    auto* sheet = new PlaceholderSheet(
-        QStringLiteral("添加信息"),
-        QStringLiteral("在这里交上一个公开网页链接，或写一句想持续跟踪的内容，"
-                       "它会安全保存在本机的“已收下”里。这个入口还在制作中，暂时不能提交。"),
-        this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &QDialog::finished, sheet, &QWidget::close);
+    closeSheets();
+    auto* view = new AddSourceView(m_model);
+    auto* sheet = new WorkbenchSheet(view, this);
+    connect(view, &AddSourceView::dismissRequested, sheet, &QDialog::accept);
     m_addSourceSheet = sheet;
-    sheet->open();
+    sheet->present();
 }
 
 void InformationWorkbenchView::presentThread(const InformationSignal& signal) {
@@ -205,8 +204,39 @@ void InformationWorkbenchView::showError() {
     // The message is shown as written: a path such as "<b>" in it is text, not markup.
     if (auto* label = m_alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         label->setTextFormat(Qt::PlainText);
-    if (!m_alert->isVisible())
+    // A failed save from a sheet is reported over that sheet, which it then blocks.
+    if (!m_alert->isVisible()) {
+        moveAlertTo(openSheet() ? openSheet() : static_cast<QWidget*>(this));
         m_alert->open();
+    }
+}
+
+QDialog* InformationWorkbenchView::openSheet() const {
+    if (m_threadSheet)
+        return m_threadSheet;
+    return m_addSourceSheet;
+}
+
+void InformationWorkbenchView::moveAlertTo(QWidget* host) {
+    if (!m_alert || m_alert->parentWidget() == host)
+        return;
+    const bool visible = m_alert->isVisible();
+    m_alert->setParent(host, m_alert->windowFlags());
+    m_alert->setWindowModality(Qt::WindowModal);
+    if (visible)
+        m_alert->open();
+}
+
+// One sheet at a time: presenting one closes the other. An alert over a closing sheet moves to the
+// window, so it is not lost with the sheet.
+void InformationWorkbenchView::closeSheets() {
+    for (const QPointer<QDialog>& sheet : {m_addSourceSheet, m_threadSheet}) {
+        if (!sheet)
+            continue;
+        if (m_alert && m_alert->parentWidget() == sheet)
+            moveAlertTo(this);
+        sheet->reject();
+    }
 }
 
 void InformationWorkbenchView::showReceipt() {

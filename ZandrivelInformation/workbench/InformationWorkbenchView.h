@@ -4,10 +4,10 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-class QMessageBox;
 class QPropertyAnimation;
 class QStackedWidget;
 class ReceiptToast;
@@ -46,6 +46,8 @@ public:
     ReceiptToast* receiptToast() const { return m_toast; }
     QMessageBox* errorAlert() const { return m_alert; }
     QWidget* currentSurfaceView() const;
+    // The sheet shown over the window, if any.
+    QDialog* presentedSheet() const { return openSheet(); }
 
 Q_SIGNALS:
     void showingRemainingChanged();
@@ -60,6 +62,9 @@ private:
     void showUpdate();
     void showError();
     void showReceipt();
+    QDialog* openSheet() const;
+    void closeSheets();
+    void moveAlertTo(QWidget* host);
 
     InformationModel& m_model;
     WorkbenchHeader* m_header;
@@ -68,7 +73,8 @@ private:
     QStackedWidget* m_surfaces;
     SiteFooter* m_footer;
     ReceiptToast* m_toast;
-    QMessageBox* m_alert = nullptr;
+    // Parented to the sheet it covers, so it may go with that sheet.
+    QPointer<QMessageBox> m_alert;
     QPropertyAnimation* m_bannerExit;
     QHash<InformationModel::Surface, QWidget*> m_surfaceViews;
     QPointer<QDialog> m_addSourceSheet;
