@@ -1,6 +1,7 @@
 #include "workbench/InformationWorkbenchView.h"
 
 #include "sheets/addsource/AddSourceView.h"
+#include "surfaces/sources/SourcesView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/PlaceholderSheet.h"
 #include "workbench/ReceiptToast.h"
@@ -39,7 +40,7 @@ QString surfaceDescription(Surface surface) {
         return QStringLiteral(
             "往期每天的精选清单，可以打开任何一天重新查看当天的重点信号。这一页还在制作中。");
     case Surface::sources:
-        return QStringLiteral("内容来自哪些订阅源与直接采集渠道，以及引用和核验的规则。这一页还在制作中。");
+        break;
     }
     return {};
 }
@@ -150,10 +151,19 @@ QWidget* InformationWorkbenchView::currentSurfaceView() const {
 QWidget* InformationWorkbenchView::surfaceView(Surface surface) {
     if (QWidget* built = m_surfaceViews.value(surface))
         return built;
-    QWidget* view = new SurfacePlaceholder(rawValue(surface), surfaceDescription(surface), m_surfaces);
+    QWidget* view = makeSurfaceView(surface);
     m_surfaces->addWidget(view);
     m_surfaceViews.insert(surface, view);
     return view;
+}
+
+QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
+    switch (surface) {
+    case Surface::sources:
+        return new SourcesView(m_model, m_surfaces);
+    default:
+        return new SurfacePlaceholder(rawValue(surface), surfaceDescription(surface), m_surfaces);
+    }
 }
 
 void InformationWorkbenchView::showSurface() {

@@ -58,6 +58,7 @@ protected:
 
 private:
     QWidget* surfaceView(InformationModel::Surface surface);
+    QWidget* makeSurfaceView(InformationModel::Surface surface);
     void showSurface();
     void showUpdate();
     void showError();

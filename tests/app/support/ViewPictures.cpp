@@ -1,5 +1,6 @@
 #include "app/support/ViewPictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 
@@ -36,6 +37,17 @@ QImage render(QWidget& widget, qreal devicePixelRatio) {
 bool save(const QImage& image, const QString& name) {
     const QString folder = QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR);
     return QDir().mkpath(folder) && image.save(folder + u"/"_qs + name + u".png"_qs);
+}
+
+bool saveLightAndDark(QWidget& widget, const QString& name) {
+    bool saved = true;
+    for (const bool dark : {false, true}) {
+        widget.setPalette(palette(dark));
+        // Views that lay themselves out on the next turn of the event loop settle first.
+        QCoreApplication::processEvents();
+        saved = save(render(widget), dark ? name + u"-dark"_qs : name) && saved;
+    }
+    return saved;
 }
 
 } // namespace ViewPictures

@@ -16,5 +16,8 @@ QPalette palette(bool dark);
 QImage render(QWidget& widget, qreal devicePixelRatio = 1.0);
 // Saves under the artifacts folder as <name>.png; false when the folder or the file cannot be written.
 bool save(const QImage& image, const QString& name);
+// The widget in the light palette as <name>.png and in the dark one as <name>-dark.png; it keeps the
+// dark palette afterwards.
+bool saveLightAndDark(QWidget& widget, const QString& name);
 
 } // namespace ViewPictures
