@@ -1,9 +1,9 @@
 #include "workbench/InformationWorkbenchView.h"
 
 #include "sheets/addsource/AddSourceView.h"
+#include "sheets/thread/InformationThreadView.h"
 #include "surfaces/sources/SourcesView.h"
 #include "widgets/WorkbenchDivider.h"
-#include "workbench/PlaceholderSheet.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/SiteFooter.h"
 #include "workbench/SurfacePlaceholder.h"
@@ -118,22 +118,17 @@ void InformationWorkbenchView::presentAddSource() {
 }
 
 void InformationWorkbenchView::presentThread(const InformationSignal& signal) {
+    closeSheets();
     m_selectedSignal = signal;
-    if (m_threadSheet)
-        m_threadSheet->close();
-    auto* sheet =
-        new PlaceholderSheet(signal.title,
-                             QStringLiteral("这条信号的完整脉络：每一次变化、相关来源和你的笔记会显示在这里。"
-                                            "这个视图还在制作中。"),
-                             this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto* view = new InformationThreadView(m_model, signal);
+    auto* sheet = new WorkbenchSheet(view, this);
+    connect(view, &InformationThreadView::dismissRequested, sheet, &QDialog::accept);
     connect(sheet, &QDialog::finished, this, [this, sheet] {
         if (m_threadSheet == sheet)
             m_selectedSignal.reset();
-        sheet->close();
     });
     m_threadSheet = sheet;
-    sheet->open();
+    sheet->present();
 }
 
 void InformationWorkbenchView::setShowingRemaining(bool showing) {
@@ -216,12 +211,13 @@ void InformationWorkbenchView::showError() {
         label->setTextFormat(Qt::PlainText);
     // A failed save from a sheet is reported over that sheet, which it then blocks.
     if (!m_alert->isVisible()) {
-        moveAlertTo(openSheet() ? openSheet() : static_cast<QWidget*>(this));
+        QWidget* sheet = openSheet();
+        moveAlertTo(sheet ? sheet : this);
         m_alert->open();
     }
 }
 
-QDialog* InformationWorkbenchView::openSheet() const {
+WorkbenchSheet* InformationWorkbenchView::openSheet() const {
     if (m_threadSheet)
         return m_threadSheet;
     return m_addSourceSheet;
@@ -240,7 +236,7 @@ void InformationWorkbenchView::moveAlertTo(QWidget* host) {
 // One sheet at a time: presenting one closes the other. An alert over a closing sheet moves to the
 // window, so it is not lost with the sheet.
 void InformationWorkbenchView::closeSheets() {
-    for (const QPointer<QDialog>& sheet : {m_addSourceSheet, m_threadSheet}) {
+    for (const QPointer<WorkbenchSheet>& sheet : {m_addSourceSheet, m_threadSheet}) {
         if (!sheet)
             continue;
         if (m_alert && m_alert->parentWidget() == sheet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/InformationModel.h"
+#include "workbench/WorkbenchSheet.h"
 
 #include <QDialog>
 #include <QHash>
@@ -47,7 +48,7 @@ public:
     QMessageBox* errorAlert() const { return m_alert; }
     QWidget* currentSurfaceView() const;
     // The sheet shown over the window, if any.
-    QDialog* presentedSheet() const { return openSheet(); }
+    WorkbenchSheet* presentedSheet() const { return openSheet(); }
 
 Q_SIGNALS:
     void showingRemainingChanged();
@@ -63,7 +64,7 @@ private:
     void showUpdate();
     void showError();
     void showReceipt();
-    QDialog* openSheet() const;
+    WorkbenchSheet* openSheet() const;
     void closeSheets();
     void moveAlertTo(QWidget* host);
 
@@ -78,8 +79,8 @@ private:
     QPointer<QMessageBox> m_alert;
     QPropertyAnimation* m_bannerExit;
     QHash<InformationModel::Surface, QWidget*> m_surfaceViews;
-    QPointer<QDialog> m_addSourceSheet;
-    QPointer<QDialog> m_threadSheet;
+    QPointer<WorkbenchSheet> m_addSourceSheet;
+    QPointer<WorkbenchSheet> m_threadSheet;
     std::optional<InformationSignal> m_selectedSignal;
     bool m_showingRemaining = false;
     bool m_appeared = false;
