@@ -5,18 +5,18 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace {
-
-constexpr int horizontalPadding = 7;
-constexpr int verticalPadding = 2;
-
-} // namespace
-
 CapsuleLabel::CapsuleLabel(const QString& text, const QFont& font, InformationTheme::Tone textTone,
                            InformationTheme::Tone fill, QWidget* parent)
     : QWidget(parent), m_text(text), m_font(font), m_textTone(std::move(textTone)), m_fill(std::move(fill)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(text);
+}
+
+void CapsuleLabel::setPadding(int across, int down) {
+    m_horizontalPadding = across;
+    m_verticalPadding = down;
+    updateGeometry();
+    update();
 }
 
 void CapsuleLabel::setText(const QString& text) {
@@ -36,8 +36,8 @@ void CapsuleLabel::setTones(InformationTheme::Tone textTone, InformationTheme::T
 
 QSize CapsuleLabel::sizeHint() const {
     const QFontMetrics metrics(m_font);
-    return {metrics.horizontalAdvance(m_text) + 2 * horizontalPadding,
-            metrics.height() + 2 * verticalPadding};
+    return {metrics.horizontalAdvance(m_text) + 2 * m_horizontalPadding,
+            metrics.height() + 2 * m_verticalPadding};
 }
 
 void CapsuleLabel::paintEvent(QPaintEvent*) {

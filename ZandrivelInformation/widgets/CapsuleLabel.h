@@ -5,7 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
-// A short text on a capsule of fill, padded 7 units across and 2 down: badges and chips.
+// A short text on a capsule of fill, padded 7 units across and 2 down unless told otherwise: badges and
+// chips.
 class CapsuleLabel : public QWidget {
     Q_OBJECT
 
@@ -16,6 +17,7 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     void setTones(InformationTheme::Tone textTone, InformationTheme::Tone fill);
+    void setPadding(int across, int down);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,4 +30,6 @@ private:
     QFont m_font;
     InformationTheme::Tone m_textTone;
     InformationTheme::Tone m_fill;
+    int m_horizontalPadding = 7;
+    int m_verticalPadding = 2;
 };

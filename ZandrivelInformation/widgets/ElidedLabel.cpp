@@ -1,7 +1,9 @@
 #include "widgets/ElidedLabel.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
 
 ElidedLabel::ElidedLabel(const QString& text, const QFont& font, InformationTheme::Tone tone, QWidget* parent)
     : QWidget(parent), m_text(text), m_tone(std::move(tone)) {
@@ -24,7 +26,8 @@ QString ElidedLabel::shownText() const {
 }
 
 QSize ElidedLabel::sizeHint() const {
-    return {fontMetrics().horizontalAdvance(m_text), fontMetrics().height()};
+    // Rounded up: a width rounded down to whole units would cut the last glyph of the full text.
+    return {int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text))), fontMetrics().height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
