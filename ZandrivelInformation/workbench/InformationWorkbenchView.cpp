@@ -2,6 +2,7 @@
 
 #include "sheets/addsource/AddSourceView.h"
 #include "sheets/thread/InformationThreadView.h"
+#include "surfaces/archive/ArchiveView.h"
 #include "surfaces/sources/SourcesView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
@@ -37,8 +38,6 @@ QString surfaceDescription(Surface surface) {
         return QStringLiteral("按北京时间每周一到周日汇总的精选周报，可以从每一天打开当天的往期精选。"
                               "这一页还在制作中。");
     case Surface::archive:
-        return QStringLiteral(
-            "往期每天的精选清单，可以打开任何一天重新查看当天的重点信号。这一页还在制作中。");
     case Surface::sources:
         break;
     }
@@ -154,6 +153,8 @@ QWidget* InformationWorkbenchView::surfaceView(Surface surface) {
 
 QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
     switch (surface) {
+    case Surface::archive:
+        return new ArchiveView(m_model, m_surfaces);
     case Surface::sources:
         return new SourcesView(m_model, m_surfaces);
     default:

@@ -9,6 +9,7 @@
 #include "platform/StyledButton.h"
 #include "platform/SymbolPainter.h"
 #include "surfaces/sources/SourceRegistryRow.h"
+#include "widgets/PageHeader.h"
 #include "widgets/PageScrollArea.h"
 #include "widgets/ParagraphLabel.h"
 #include "widgets/RoundedPanel.h"
@@ -133,22 +134,13 @@ SourcesView::SourcesView(InformationModel& model, const QList<InformationSourceE
 }
 
 QWidget* SourcesView::pageHeader() {
-    auto* header = new QWidget(m_scrollArea->columnWidget());
-    auto* stack = new QVBoxLayout(header);
-    stack->setContentsMargins(0, 0, 0, 4);
-    stack->setSpacing(9);
-    stack->addWidget(new ToneLabel(QStringLiteral("SOURCES · 信源透明"),
-                                   tracked(InformationTextStyle::monospaced(11, QFont::Bold), 1.1),
-                                   fixed(agateStrong()), header));
-    stack->addWidget(paragraph(QStringLiteral("每一张卡从哪里来，全部摊开。"),
-                               InformationTextStyle::rounded(30, QFont::Bold), primary, 0, header));
-    stack->addWidget(paragraph(
+    return new PageHeader(
+        QStringLiteral("SOURCES · 信源透明"), QStringLiteral("每一张卡从哪里来，全部摊开。"),
         QStringLiteral(
             "Zandrivel 从订阅、直采与社区三类公开信源采集，每天 06:00 / 12:00 / 18:00（北京时间）自动运行。"
             "这份清单与生产管线使用同一份注册表——“少而可信”必须可以被核对：你可以直接验证我们的取舍宽度，"
             "来源方也能看清自己如何被引用。"),
-        InformationTextStyle::system(14), secondary, 0, header));
-    return header;
+        4, m_scrollArea->columnWidget());
 }
 
 QWidget* SourcesView::registrySection(const QList<InformationSourceEntry>& registry, const QUrl& siteOrigin) {
