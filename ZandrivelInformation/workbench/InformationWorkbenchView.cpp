@@ -9,13 +9,11 @@
 #include "workbench/SiteFooter.h"
 #include "workbench/SurfacePlaceholder.h"
 #include "workbench/UpdateBanner.h"
+#include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchHeader.h"
 #include "workbench/WorkbenchSheet.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,33 +187,27 @@ void InformationWorkbenchView::showError() {
     const std::optional<QString>& message = m_model.errorMessage();
     if (!message) {
         if (m_alert)
-            m_alert->close();
+            m_alert->hide();
         return;
     }
     // A failed start-up load waits for the window, so the alert opens over it and not before it.
     if (!isVisible())
         return;
     if (!m_alert) {
-        m_alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zandrivel 没有改动原数据"),
-                                  QStringLiteral("Zandrivel 没有改动原数据"), QMessageBox::NoButton, this);
-        m_alert->setWindowModality(Qt::WindowModal);
-        m_alert->addButton(QStringLiteral("知道了"), QMessageBox::AcceptRole);
+        m_alert =
+            new WorkbenchAlert(QStringLiteral("Zandrivel 没有改动原数据"), QStringLiteral("知道了"), this);
         // Any way of closing the alert dismisses the error.
-        connect(m_alert, &QMessageBox::finished, this, [this] {
+        connect(m_alert, &WorkbenchAlert::dismissed, this, [this] {
             if (m_model.errorMessage())
                 m_model.clearErrorMessage();
         });
     }
-    m_alert->setInformativeText(*message);
-    // The message is shown as written: a path such as "<b>" in it is text, not markup.
-    if (auto* label = m_alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
-        label->setTextFormat(Qt::PlainText);
     // A failed save from a sheet is reported over that sheet, which it then blocks.
     if (!m_alert->isVisible()) {
         QWidget* sheet = openSheet();
         moveAlertTo(sheet ? sheet : this);
-        m_alert->open();
     }
+    m_alert->present(*message);
 }
 
 WorkbenchSheet* InformationWorkbenchView::openSheet() const {
@@ -228,10 +220,9 @@ void InformationWorkbenchView::moveAlertTo(QWidget* host) {
     if (!m_alert || m_alert->parentWidget() == host)
         return;
     const bool visible = m_alert->isVisible();
-    m_alert->setParent(host, m_alert->windowFlags());
-    m_alert->setWindowModality(Qt::WindowModal);
+    m_alert->setParent(host);
     if (visible)
-        m_alert->open();
+        m_alert->present(m_alert->message());
 }
 
 // One sheet at a time: presenting one closes the other. An alert over a closing sheet moves to the

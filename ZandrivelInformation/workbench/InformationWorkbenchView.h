@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,6 +13,7 @@ class QStackedWidget;
 class ReceiptToast;
 class SiteFooter;
 class UpdateBanner;
+class WorkbenchAlert;
 class WorkbenchDivider;
 class WorkbenchHeader;
 
@@ -45,7 +45,7 @@ public:
     WorkbenchDivider* updateBannerDivider() const { return m_bannerDivider; }
     SiteFooter* siteFooter() const { return m_footer; }
     ReceiptToast* receiptToast() const { return m_toast; }
-    QMessageBox* errorAlert() const { return m_alert; }
+    WorkbenchAlert* errorAlert() const { return m_alert; }
     QWidget* currentSurfaceView() const;
     // The sheet shown over the window, if any.
     WorkbenchSheet* presentedSheet() const { return openSheet(); }
@@ -75,8 +75,8 @@ private:
     QStackedWidget* m_surfaces;
     SiteFooter* m_footer;
     ReceiptToast* m_toast;
-    // Parented to the sheet it covers, so it may go with that sheet.
-    QPointer<QMessageBox> m_alert;
+    // Over the sheet it reports for, so it may go with that sheet.
+    QPointer<WorkbenchAlert> m_alert;
     QPropertyAnimation* m_bannerExit;
     QHash<InformationModel::Surface, QWidget*> m_surfaceViews;
     QPointer<WorkbenchSheet> m_addSourceSheet;

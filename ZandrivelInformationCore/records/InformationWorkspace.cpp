@@ -122,7 +122,7 @@ using Decoded = Result<InformationWorkspace, QString>;
 template <typename T> using Field = Result<T, QString>;
 
 Failure<QString> failure(const QString& path, const QString& reason) {
-    return Failure{path + QStringLiteral(": ") + reason};
+    return Failure{QStringLiteral("字段 %1 %2").arg(path, reason)};
 }
 
 QString memberPath(const QString& path, QLatin1StringView key) {
@@ -138,9 +138,9 @@ template <typename Path>
 Field<QString> requiredText(JsonNode object, QLatin1StringView key, const Path& path) {
     const JsonNode value = object.member(key);
     if (value.isAbsent())
-        return failure(memberPath(path(), key), QStringLiteral("missing"));
+        return failure(memberPath(path(), key), QStringLiteral("缺失"));
     if (!value.isString())
-        return failure(memberPath(path(), key), QStringLiteral("expected a string"));
+        return failure(memberPath(path(), key), QStringLiteral("应为文本"));
     return value.toString();
 }
 
@@ -151,7 +151,7 @@ Field<QDateTime> requiredDate(JsonNode object, QLatin1StringView key, const Path
         return Failure{text.error()};
     const std::optional<QDateTime> date = WorkspaceDateCoding::decode(text.value());
     if (!date)
-        return failure(memberPath(path(), key), QStringLiteral("not an ISO-8601 date"));
+        return failure(memberPath(path(), key), QStringLiteral("不是 ISO 8601 格式的时间"));
     return *date;
 }
 
@@ -162,7 +162,7 @@ template <typename Path> Field<QUuid> requiredUuid(JsonNode object, QLatin1Strin
     if (!text)
         return Failure{text.error()};
     if (!shape.match(text.value()).hasMatch())
-        return failure(memberPath(path(), key), QStringLiteral("not a UUID"));
+        return failure(memberPath(path(), key), QStringLiteral("不是有效的标识符"));
     return QUuid::fromString(text.value());
 }
 
@@ -171,12 +171,12 @@ Field<QStringList> textList(JsonNode top, QLatin1StringView key) {
     if (value.isAbsent())
         return QStringList();
     if (!value.isArray())
-        return failure(key, QStringLiteral("expected an array"));
+        return failure(key, QStringLiteral("应为列表"));
     QStringList texts;
     texts.reserve(value.size());
     for (const JsonNode element : value) {
         if (!element.isString())
-            return failure(elementPath(key, texts.size()), QStringLiteral("expected a string"));
+            return failure(elementPath(key, texts.size()), QStringLiteral("应为文本"));
         texts.append(element.toString());
     }
     return texts;
@@ -188,11 +188,11 @@ Field<JsonNode> objectArray(JsonNode top, QLatin1StringView key) {
     if (value.isAbsent())
         return JsonNode();
     if (!value.isArray())
-        return failure(key, QStringLiteral("expected an array"));
+        return failure(key, QStringLiteral("应为列表"));
     qsizetype index = 0;
     for (const JsonNode element : value) {
         if (!element.isObject())
-            return failure(elementPath(key, index), QStringLiteral("expected an object"));
+            return failure(elementPath(key, index), QStringLiteral("应为对象"));
         ++index;
     }
     return value;
@@ -204,7 +204,7 @@ Field<qint64> decodeVersion(JsonNode top) {
         return qint64(1);
     const std::optional<qint64> version = value.toInteger();
     if (!version)
-        return failure(QStringLiteral("version"), QStringLiteral("expected a whole number"));
+        return failure(QStringLiteral("version"), QStringLiteral("应为整数"));
     return *version;
 }
 
@@ -214,7 +214,7 @@ Field<QMap<QString, SavedInformation>> decodeSaved(JsonNode top) {
     if (value.isAbsent())
         return saved;
     if (!value.isObject())
-        return failure(QStringLiteral("saved"), QStringLiteral("expected an object"));
+        return failure(QStringLiteral("saved"), QStringLiteral("应为对象"));
     // Of repeated keys, the last counts; the others are not looked at.
     QMap<QString, JsonNode> entries;
     for (auto entry = value.begin(); entry != value.end(); ++entry)
@@ -224,7 +224,7 @@ Field<QMap<QString, SavedInformation>> decodeSaved(JsonNode top) {
         const auto path = [&id] { return QStringLiteral("saved.") + id; };
         const JsonNode object = entry.value();
         if (!object.isObject())
-            return failure(path(), QStringLiteral("expected an object"));
+            return failure(path(), QStringLiteral("应为对象"));
         const Field<QDateTime> savedAt = requiredDate(object, "savedAt"_L1, path);
         if (!savedAt)
             return Failure{savedAt.error()};
@@ -247,7 +247,7 @@ Field<QList<InformationLane>> decodeLanes(JsonNode top) {
     for (const QString& text : texts.value()) {
         const std::optional<InformationLane> lane = fromRawValue<InformationLane>(text);
         if (!lane)
-            return failure(QStringLiteral("reducedLanes"), QStringLiteral("unknown lane \"%1\"").arg(text));
+            return failure(QStringLiteral("reducedLanes"), QStringLiteral("含有未知的类别“%1”").arg(text));
         lanes.append(*lane);
     }
     return lanes;
@@ -278,7 +278,7 @@ Field<QList<CustomInformationSource>> decodeCustomSources(JsonNode top) {
 
 Decoded InformationWorkspace::fromJson(JsonNode top) {
     if (!top.isObject())
-        return Failure{QStringLiteral("the workspace is not a JSON object")};
+        return Failure{QStringLiteral("整份资料应为一个对象")};
     const Field<qint64> version = decodeVersion(top);
     if (!version)
         return Failure{version.error()};

@@ -212,7 +212,7 @@ Result<QByteArray, QString> encode(const InformationWorkspace& workspace) {
         const std::optional<QByteArray> createdAt = dateText(source.createdAt);
         if (!createdAt)
             return Failure{
-                QStringLiteral("customSources[%1].createdAt: no date the file can hold").arg(index)};
+                QStringLiteral("字段 customSources[%1].createdAt 的时间超出文件能记录的范围").arg(index)};
         writer.element();
         writer.openObject();
         writer.key("createdAt");
@@ -240,7 +240,8 @@ Result<QByteArray, QString> encode(const InformationWorkspace& workspace) {
     for (auto entry = workspace.saved.cbegin(); entry != workspace.saved.cend(); ++entry) {
         const std::optional<QByteArray> savedAt = dateText(entry->savedAt);
         if (!savedAt)
-            return Failure{QStringLiteral("saved.%1.savedAt: no date the file can hold").arg(entry.key())};
+            return Failure{
+                QStringLiteral("字段 saved.%1.savedAt 的时间超出文件能记录的范围").arg(entry.key())};
         writer.key(entry.key());
         writer.openObject();
         writer.key("note");
@@ -265,19 +266,20 @@ Result<QByteArray, QString> encode(const InformationWorkspace& workspace) {
 Result<InformationWorkspace, QString> decode(const QByteArray& bytes) {
     const auto tree = JsonTree::parse(bytes);
     if (!tree)
-        return Failure{QStringLiteral("invalid JSON at offset %1").arg(tree.error())};
+        return Failure{QStringLiteral("从第 %1 个字节起无法解析").arg(tree.error())};
     Result<InformationWorkspace, QString> workspace = InformationWorkspace::fromJson(tree->root());
     if (!workspace)
         return workspace;
     // An offset can carry a date past the years the file holds in UTC; every later save would then fail.
     for (auto entry = workspace->saved.cbegin(); entry != workspace->saved.cend(); ++entry) {
         if (!dateText(entry->savedAt))
-            return Failure{QStringLiteral("saved.%1.savedAt: no date the file can hold").arg(entry.key())};
+            return Failure{
+                QStringLiteral("字段 saved.%1.savedAt 的时间超出文件能记录的范围").arg(entry.key())};
     }
     for (qsizetype index = 0; index < workspace->customSources.size(); ++index) {
         if (!dateText(workspace->customSources.at(index).createdAt))
             return Failure{
-                QStringLiteral("customSources[%1].createdAt: no date the file can hold").arg(index)};
+                QStringLiteral("字段 customSources[%1].createdAt 的时间超出文件能记录的范围").arg(index)};
     }
     return workspace;
 }

@@ -12,6 +12,7 @@
 #include "workbench/SiteFooter.h"
 #include "workbench/SurfacePlaceholder.h"
 #include "workbench/UpdateBanner.h"
+#include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchHeader.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -274,11 +274,11 @@ void InformationWorkbenchViewTest::failedUndoShowsTheAlertAndKeepsTheStep() {
     QVERIFY(m_model->canUndo());
     QCOMPARE(m_model->receipt(), std::nullopt);
     QTRY_VERIFY(!toast->isVisible());
-    QMessageBox* alert = m_view->errorAlert();
+    WorkbenchAlert* alert = m_view->errorAlert();
     QVERIFY(alert);
     QTRY_VERIFY(alert->isVisible());
-    QCOMPARE(alert->text(), u"Zandrivel 没有改动原数据"_qs);
-    QVERIFY(alert->informativeText().startsWith(u"没有保存这次操作："_qs));
+    QCOMPARE(alert->title(), u"Zandrivel 没有改动原数据"_qs);
+    QVERIFY(alert->message().startsWith(u"没有保存这次操作："_qs));
 }
 
 void InformationWorkbenchViewTest::startupFailureAlertIsDismissedByItsButton() {
@@ -290,17 +290,36 @@ void InformationWorkbenchViewTest::startupFailureAlertIsDismissedByItsButton() {
     }
     makeWindow(m_folder->path());
     QVERIFY(m_model->errorMessage());
-    QMessageBox* alert = m_view->errorAlert();
+    WorkbenchAlert* alert = m_view->errorAlert();
     QVERIFY(alert);
     QTRY_VERIFY(alert->isVisible());
-    QCOMPARE(alert->text(), u"Zandrivel 没有改动原数据"_qs);
-    QCOMPARE(alert->informativeText(), *m_model->errorMessage());
-    QVERIFY(alert->informativeText().startsWith(u"已有信息没有被覆盖："_qs));
+    QCOMPARE(alert->title(), u"Zandrivel 没有改动原数据"_qs);
+    QCOMPARE(alert->message(), *m_model->errorMessage());
+    // The decoder's reason in Chinese, after the file it could not read.
+    QCOMPARE(alert->message(), u"已有信息没有被覆盖：文件“"_qs + QDir::toNativeSeparators(workspacePath()) +
+                                   u"”的内容无法识别：从第 2 个字节起无法解析"_qs);
+    // Over the window, in the window's own look, wide enough for a sentence on a line.
+    QCOMPARE(alert->parentWidget(), m_view.get());
+    QCOMPARE(alert->geometry(), m_view->rect());
+    QVERIFY(alert->card()->width() >= 440);
+    QVERIFY(alert->card()->geometry().bottom() < m_view->height());
 
-    const QList<QAbstractButton*> buttons = alert->buttons();
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons.first()->text(), u"知道了"_qs);
-    click(buttons.first());
+    QCOMPARE(alert->button()->text(), u"知道了"_qs);
+    const QString artifacts = QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR);
+    QVERIFY(QDir().mkpath(artifacts));
+    QVERIFY(m_view->grab().save(artifacts + u"/alert-startup-failure.png"_qs));
+    const QPalette light = m_view->palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x26, 0x26, 0x28));
+    dark.setColor(QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
+    m_view->setPalette(dark);
+    QVERIFY(m_view->grab().save(artifacts + u"/alert-startup-failure-dark.png"_qs));
+    m_view->setPalette(light);
+    // The veil keeps the window's controls out of reach.
+    QCOMPARE(m_view->childAt(m_view->header()->geometry().center()), alert);
+    click(alert->button());
     QCOMPARE(m_model->errorMessage(), std::nullopt);
     QTRY_VERIFY(!alert->isVisible());
     QFile file(workspacePath());
@@ -328,14 +347,12 @@ void InformationWorkbenchViewTest::startupFailureAlertWaitsForTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     QVERIFY(m_view->errorAlert());
     QTRY_VERIFY(m_view->errorAlert()->isVisible());
-    QCOMPARE(m_view->errorAlert()->informativeText(), *m_model->errorMessage());
+    QCOMPARE(m_view->errorAlert()->message(), *m_model->errorMessage());
     QVERIFY(m_model->errorMessage()->contains(u"<b>资料</b>"_qs));
-    const QList<QLabel*> labels = m_view->errorAlert()->findChildren<QLabel*>();
-    const auto shown = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
-        return label->text() == *m_model->errorMessage();
-    });
-    QVERIFY(shown != labels.end());
-    QCOMPARE((*shown)->textFormat(), Qt::PlainText);
+    // Escape dismisses it too.
+    QTest::keyClick(m_view->errorAlert()->button(), Qt::Key_Escape);
+    QCOMPARE(m_model->errorMessage(), std::nullopt);
+    QVERIFY(!m_view->errorAlert()->isVisible());
 }
 
 void InformationWorkbenchViewTest::updateBannerOffersTheDownloadAndDismisses() {

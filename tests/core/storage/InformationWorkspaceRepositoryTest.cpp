@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -180,6 +181,16 @@ private Q_SLOTS:
             QCOMPARE(loaded.error(), Error::unsupportedVersion(version));
         else
             QCOMPARE(loaded.error().path, path);
+        if (kind == InformationRepositoryError::Case::decodeFailed) {
+            // The reason reads in Chinese; only the file's field names and quoted values stay as they are.
+            static const QRegularExpression fieldNames(QStringLiteral(
+                R"((saved|customSources|reducedLanes|following|hidden|seenTargets|version)[\w.\[\]]*|ISO 8601|“[^”]*”)"));
+            const QString reason = loaded.error().reason;
+            QVERIFY2(
+                !QString(reason).remove(fieldNames).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                qPrintable(reason));
+            QVERIFY2(reason.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(reason));
+        }
         QVERIFY(!saved.hasValue());
         QCOMPARE(saved.error(), loaded.error());
         QCOMPARE(readFile(path), document);
