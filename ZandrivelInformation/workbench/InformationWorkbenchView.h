@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/InformationModel.h"
+#include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchSheet.h"
 
 #include <QDialog>
@@ -13,7 +14,7 @@ class QStackedWidget;
 class ReceiptToast;
 class SiteFooter;
 class UpdateBanner;
-class WorkbenchAlert;
+
 class WorkbenchDivider;
 class WorkbenchHeader;
 

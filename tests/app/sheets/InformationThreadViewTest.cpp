@@ -9,13 +9,13 @@
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
+#include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchSheet.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -222,13 +222,13 @@ void InformationThreadViewTest::failedSaveRestoresTheNoteAndShowsTheAlert() {
     WorkbenchWindow::type(view->noteEditor()->editor(), u"!"_qs);
     QCOMPARE(model.savedEntry(signal)->value.note, u"keep this"_qs);
     QTRY_COMPARE(view->noteEditor()->text(), u"keep this"_qs);
-    QMessageBox* alert = m_window->view().errorAlert();
+    WorkbenchAlert* alert = m_window->view().errorAlert();
     QVERIFY(alert);
     QTRY_VERIFY(alert->isVisible());
-    QVERIFY(alert->informativeText().startsWith(u"没有保存这次操作："_qs));
+    QVERIFY(alert->message().startsWith(u"没有保存这次操作："_qs));
     // Over the sheet, which it blocks until it is dismissed.
     QCOMPARE(alert->parentWidget(), view->window());
-    alert->buttons().first()->click();
+    alert->button()->click();
     QCOMPARE(model.errorMessage(), std::nullopt);
     QVERIFY(m_window->view().presentedSheet());
 }

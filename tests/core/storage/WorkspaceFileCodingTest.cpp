@@ -163,7 +163,7 @@ private Q_SLOTS:
     void decodeReportsWhereTheJsonBreaks() {
         const auto decoded = WorkspaceFileCoding::decode("{\"version\": 3,\n  \"hidden\": [\"a\" \"b\"]}");
         QVERIFY(!decoded.hasValue());
-        QVERIFY2(decoded.error().contains(QStringLiteral("offset")), qPrintable(decoded.error()));
+        QCOMPARE(decoded.error(), QStringLiteral("从第 32 个字节起无法解析"));
         QVERIFY(!WorkspaceFileCoding::decode("3").hasValue());
         QVERIFY(!WorkspaceFileCoding::decode("null").hasValue());
         QCOMPARE(WorkspaceFileCoding::decode("{}").value().version, qint64(1));
