@@ -6,6 +6,7 @@
 #include "platform/StyledButton.h"
 #include "widgets/CapsuleLabel.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/LazyCardColumn.h"
 #include "widgets/ParagraphLabel.h"
 #include "widgets/SignalStrataView.h"
 #include "workbench/WorkbenchDateLabels.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void expandingAnEmptySignalShowsTheHeadingOnly_data();
     void expandingAnEmptySignalShowsTheHeadingOnly();
     void unfoldedStateSurvivesNewValues();
+    void aLazyColumnKeepsTheUnfoldedCardAndItsHeight();
     void verifiedLabelAdvancesWithTheClock();
     void everythingFitsTheNarrowestColumn();
     void anUnreadableObservedTimeIsShownAsItIs();
@@ -504,6 +507,41 @@ void SignalCardTest::unfoldedStateSurvivesNewValues() {
     QVERIFY(card->seenChip()->isVisible());
     QTest::mouseClick(card->expandButton(), Qt::LeftButton);
     QVERIFY(!card->isExpanded());
+}
+
+// As the today column holds cards: by id, refreshed in place with new values.
+void SignalCardTest::aLazyColumnKeepsTheUnfoldedCardAndItsHeight() {
+    QList<InformationSignal> signals{sampleSignal(), blockedSignal()};
+    bool kept = false;
+    QScrollArea area;
+    area.resize(700, 700);
+    area.setWidgetResizable(true);
+    auto* column = new LazyCardColumn;
+    column->setCardBuilders([&](int index) { return new SignalCard(signals.at(index), kept, false); },
+                            [&](QWidget* card, int index) {
+                                static_cast<SignalCard*>(card)->setValues(signals.at(index), kept, false);
+                            });
+    area.setWidget(column);
+    column->setKeys({signals[0].id, signals[1].id});
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    auto* first = static_cast<SignalCard*>(column->cardForKey(signals[0].id));
+    auto* second = static_cast<SignalCard*>(column->cardForKey(signals[1].id));
+    QVERIFY(first && second);
+    QTRY_COMPARE(second->y(), first->geometry().bottom() + 1 + column->spacing());
+    const int foldedHeight = first->height();
+
+    QTest::mouseClick(first->expandButton(), Qt::LeftButton);
+    QTRY_VERIFY(first->height() > foldedHeight);
+    QTRY_COMPARE(second->y(), first->geometry().bottom() + 1 + column->spacing());
+    QCOMPARE(first->height(), first->heightForWidth(first->width()));
+
+    kept = true;
+    column->setKeys({signals[0].id, signals[1].id});
+    QCOMPARE(column->cardForKey(signals[0].id), first);
+    QVERIFY(first->isExpanded());
+    QCOMPARE(first->keepButton()->text(), u"已收下"_qs);
+    QCOMPARE(second->keepButton()->text(), u"已收下"_qs);
 }
 
 // The label turns over at the hour while the card is open, without new values.
