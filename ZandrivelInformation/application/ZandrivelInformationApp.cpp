@@ -2,6 +2,7 @@
 
 #include "model/InformationModel.h"
 #include "platform/InformationTextStyle.h"
+#include "widgets/BrandMark.h"
 #include "widgets/CardOutline.h"
 #include "workbench/InformationWorkbenchView.h"
 #include "workbench/WindowEdgeResizer.h"
@@ -42,6 +43,8 @@ QSize ZandrivelInformationApp::defaultSize(const QRect& available) {
 ZandrivelInformationApp::ZandrivelInformationApp(QObject* parent) : QObject(parent) {
     QCoreApplication::setApplicationName(QStringLiteral("zandrivel-information"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZANDRIVEL_APP_VERSION));
+    // Names the installed desktop entry, so a launcher and a task switcher match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zandrivel-information"));
 }
 
 ZandrivelInformationApp::ZandrivelInformationApp(InformationModelStartUp modelStartUp,
@@ -93,6 +96,7 @@ QWidget& ZandrivelInformationApp::window() {
         return *m_window;
     m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
     m_window->setWindowTitle(QStringLiteral("Zandrivel Information"));
+    m_window->setWindowIcon(BrandMark::icon());
     auto* column = new QVBoxLayout(m_window.get());
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new InformationWorkbenchView(model(), m_window.get()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 // The product's mark: a red tile with a downward arrow, glowing amber beneath.
@@ -9,6 +10,12 @@ class BrandMark : public QWidget {
 public:
     explicit BrandMark(QWidget* parent = nullptr);
 
+    // The mark as the window's icon, drawn for the sizes desktops show, with the margin icons keep.
+    static QIcon icon();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    static void paintTile(QPainter& painter, const QRectF& tile);
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void initTestCase();
     void oneFramelessWindowWithTheWorkbench();
     void modelTakesTheStartUpReadsItIsGiven();
+    void desktopKnowsTheWindow();
     void defaultSizeFitsTheScreen_data();
     void defaultSizeFitsTheScreen();
     void windowKeepsItsMinimumSize();
@@ -107,6 +109,32 @@ void ZandrivelInformationAppTest::modelTakesTheStartUpReadsItIsGiven() {
     QCOMPARE(information.model().signals().first().id, QStringLiteral("early"));
     QCOMPARE(information.model().packAsOf(), QStringLiteral("2026-09-01T00:00:00.000Z"));
     QCOMPARE(information.model().errorMessage(), std::nullopt);
+}
+
+// The installed entry, the window's class and its application id name one application, with the mark.
+void ZandrivelInformationAppTest::desktopKnowsTheWindow() {
+    QWidget& window = m_app->window();
+    QCOMPARE(QGuiApplication::desktopFileName(), u"zandrivel-information"_qs);
+    // X11's window class comes from the application's name.
+    QCOMPARE(QCoreApplication::applicationName(), QGuiApplication::desktopFileName());
+    QFile entry(QStringLiteral(ZANDRIVEL_DESKTOP_ENTRY));
+    QCOMPARE(QFileInfo(entry).completeBaseName(), QGuiApplication::desktopFileName());
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    QVERIFY(lines.contains(u"Name=Zandrivel Information"_qs));
+    QVERIFY(lines.contains(u"Icon="_qs + QGuiApplication::desktopFileName()));
+    QVERIFY(lines.contains(u"StartupWMClass="_qs + QGuiApplication::desktopFileName()));
+    QVERIFY(
+        lines.contains(u"Exec="_qs + QFileInfo(QStringLiteral(ZANDRIVEL_DESKTOP_ENTRY)).completeBaseName()));
+
+    const QIcon icon = window.windowIcon();
+    QVERIFY(!icon.isNull());
+    for (const int side : {16, 32, 48, 256})
+        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+    // The mark's red tile, in the middle of the largest picture.
+    const QImage mark = icon.pixmap(256).toImage();
+    QVERIFY(mark.pixelColor(128, 40).red() > 150 && mark.pixelColor(128, 40).green() < 140);
+    QVERIFY(QImage(mark).save(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR) + u"/window-icon.png"_qs));
 }
 
 void ZandrivelInformationAppTest::defaultSizeFitsTheScreen_data() {
