@@ -4,6 +4,7 @@
 #include "sheets/thread/InformationThreadView.h"
 #include "surfaces/archive/ArchiveView.h"
 #include "surfaces/sources/SourcesView.h"
+#include "surfaces/weekly/WeeklyDigestView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/SiteFooter.h"
@@ -33,8 +34,6 @@ QString surfaceDescription(Surface surface) {
         return QStringLiteral("你收下的信号和交上的链接、句子都在这里，可以搜索，并沿同一条脉络继续跟踪。"
                               "这一页还在制作中。");
     case Surface::weekly:
-        return QStringLiteral("按北京时间每周一到周日汇总的精选周报，可以从每一天打开当天的往期精选。"
-                              "这一页还在制作中。");
     case Surface::archive:
     case Surface::sources:
         break;
@@ -151,6 +150,8 @@ QWidget* InformationWorkbenchView::surfaceView(Surface surface) {
 
 QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
     switch (surface) {
+    case Surface::weekly:
+        return new WeeklyDigestView(m_model, m_surfaces);
     case Surface::archive:
         return new ArchiveView(m_model, m_surfaces);
     case Surface::sources:
