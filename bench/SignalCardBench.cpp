@@ -94,5 +94,6 @@ int main(int argc, char** argv) {
     newValues.report("new kept and seen values");
     sameValues.report("the same values again");
     unfold.report("unfold, lay out and paint");
+    std::printf("target: a click's work on one card (new values, unfold with its paint) well inside a 16 ms frame\n");
     return 0;
 }
