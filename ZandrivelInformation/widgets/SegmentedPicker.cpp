@@ -4,7 +4,9 @@
 #include "platform/InformationTextStyle.h"
 #include "platform/InformationTheme.h"
 #include "platform/SymbolPainter.h"
+#include "widgets/SegmentedPickerAccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -29,6 +31,7 @@ constexpr int widest = 300;
 
 SegmentedPicker::SegmentedPicker(const QString& accessibleTitle, QList<Item> items, QWidget* parent)
     : QWidget(parent), m_items(std::move(items)) {
+    SegmentedPickerAccessible::install();
     setFont(InformationTextStyle::system(12, QFont::Medium));
     setAccessibleName(accessibleTitle);
     setFocusPolicy(Qt::TabFocus);
@@ -42,9 +45,24 @@ SegmentedPicker::SegmentedPicker(const QString& accessibleTitle, QList<Item> ite
 void SegmentedPicker::setCurrentIndex(int index) {
     if (index == m_current || index < 0 || index >= count())
         return;
-    m_current = index;
+    const int previous = std::exchange(m_current, index);
     setAccessibleDescription(m_items[index].title);
     update();
+    // A screen reader hears which segment lost the selection and which one took it.
+    for (const int changed : {previous, index}) {
+        QAccessible::State selection;
+        selection.selected = true;
+        QAccessibleStateChangeEvent event(this, selection);
+        event.setChild(changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SegmentedPicker::pick(int index) {
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    Q_EMIT picked(index);
 }
 
 int SegmentedPicker::contentWidth(int index) const {
@@ -145,10 +163,8 @@ void SegmentedPicker::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = std::exchange(m_pressed, -1);
     update();
     if (event->button() == Qt::LeftButton && pressed >= 0 &&
-        pressed == segmentAt(event->position().toPoint())) {
-        setCurrentIndex(pressed);
-        Q_EMIT picked(pressed);
-    }
+        pressed == segmentAt(event->position().toPoint()))
+        pick(pressed);
 }
 
 void SegmentedPicker::keyPressEvent(QKeyEvent* event) {
@@ -161,8 +177,7 @@ void SegmentedPicker::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    setCurrentIndex(next);
-    Q_EMIT picked(next);
+    pick(next);
 }
 
 void SegmentedPicker::changeEvent(QEvent* event) {

@@ -19,6 +19,9 @@ public:
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
     int count() const { return int(m_items.size()); }
+    QString title(int index) const { return m_items.value(index).title; }
+    // What a click on a segment does: select it and report it.
+    void pick(int index);
     // Where segment index lies, for painting and for tests that click it.
     QRect segmentRect(int index) const;
 

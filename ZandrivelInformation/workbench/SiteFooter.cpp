@@ -3,6 +3,7 @@
 #include "platform/ExternalLink.h"
 #include "platform/InformationTextStyle.h"
 #include "platform/InformationTheme.h"
+#include "platform/LinkButton.h"
 #include "platform/PlainButtonStyle.h"
 #include "platform/StyledButton.h"
 #include "widgets/ToneLabel.h"
@@ -34,7 +35,8 @@ SiteFooter::SiteFooter(const QUrl& siteOrigin, QWidget* parent)
     };
     for (const auto& [title, path] : pages) {
         const QUrl page = ExternalLink::sitePage(siteOrigin, path);
-        connect(addControl(title), &QAbstractButton::clicked, this, [page] { ExternalLink::open(page); });
+        connect(addControl(title, true), &QAbstractButton::clicked, this,
+                [page] { ExternalLink::open(page); });
     }
 
     auto* row = new QHBoxLayout(this);
@@ -46,10 +48,11 @@ SiteFooter::SiteFooter(const QUrl& siteOrigin, QWidget* parent)
     row->addWidget(m_navigation);
 }
 
-StyledButton* SiteFooter::addControl(const QString& title) {
-    auto* button = new StyledButton(
-        PlainButtonStyle::make(InformationTextStyle::system(10, QFont::Medium), secondary, 7), title,
-        m_navigation);
+StyledButton* SiteFooter::addControl(const QString& title, bool opensPage) {
+    const ButtonStyle style =
+        PlainButtonStyle::make(InformationTextStyle::system(10, QFont::Medium), secondary, 7);
+    StyledButton* button =
+        opensPage ? new LinkButton(style, title, m_navigation) : new StyledButton(style, title, m_navigation);
     button->setObjectName(title);
     m_navigation->layout()->addWidget(button);
     return button;

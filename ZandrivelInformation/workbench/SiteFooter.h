@@ -23,7 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    StyledButton* addControl(const QString& title);
+    // A page of the site opens in the browser; the other controls switch the surface.
+    StyledButton* addControl(const QString& title, bool opensPage = false);
 
     QWidget* m_navigation;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/StyledButton.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -11,6 +12,7 @@ class SiteFooterTest : public QObject {
 private Q_SLOTS:
     void noteAndSevenControlsInOneRow_data();
     void noteAndSevenControlsInOneRow();
+    void pagesOfTheSiteAreLinksToAScreenReader();
 };
 
 namespace {
@@ -53,6 +55,19 @@ void SiteFooterTest::noteAndSevenControlsInOneRow() {
         previousRight = box.right();
     }
     QCOMPARE(previousRight, footer.width() - 24 - 1);
+}
+
+void SiteFooterTest::pagesOfTheSiteAreLinksToAScreenReader() {
+    SiteFooter footer(QUrl(u"https://example.org"_qs));
+    footer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&footer));
+    for (const QString& title : controlTitles) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(footer.control(title));
+        QVERIFY(control);
+        QCOMPARE(control->text(QAccessible::Name), title);
+        const bool opensPage = controlTitles.indexOf(title) >= 3;
+        QCOMPARE(control->role(), opensPage ? QAccessible::Link : QAccessible::Button);
+    }
 }
 
 QTEST_MAIN(SiteFooterTest)
