@@ -4,6 +4,7 @@
 #include "sheets/thread/InformationThreadView.h"
 #include "surfaces/archive/ArchiveView.h"
 #include "surfaces/sources/SourcesView.h"
+#include "surfaces/today/TodaySurfaceView.h"
 #include "surfaces/weekly/WeeklyDigestView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
@@ -28,8 +29,7 @@ constexpr int bannerHeight = 38;
 QString surfaceDescription(Surface surface) {
     switch (surface) {
     case Surface::today:
-        return QStringLiteral("今天的精选信号：当天的重点卡片与其余卡片、按类别筛选，以及右侧当天的完整清单。"
-                              "这一页还在制作中。");
+        break;
     case Surface::kept:
         return QStringLiteral("你收下的信号和交上的链接、句子都在这里，可以搜索，并沿同一条脉络继续跟踪。"
                               "这一页还在制作中。");
@@ -150,6 +150,8 @@ QWidget* InformationWorkbenchView::surfaceView(Surface surface) {
 
 QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
     switch (surface) {
+    case Surface::today:
+        return makeToday();
     case Surface::weekly:
         return new WeeklyDigestView(m_model, m_surfaces);
     case Surface::archive:
@@ -159,6 +161,17 @@ QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
     default:
         return new SurfacePlaceholder(rawValue(surface), surfaceDescription(surface), m_surfaces);
     }
+}
+
+QWidget* InformationWorkbenchView::makeToday() {
+    auto* today = new TodaySurfaceView(m_model, m_surfaces);
+    today->setShowingRemaining(m_showingRemaining);
+    connect(today, &TodaySurfaceView::threadRequested, this, &InformationWorkbenchView::presentThread);
+    connect(today, &TodaySurfaceView::remainingToggleRequested, this,
+            [this] { setShowingRemaining(!m_showingRemaining); });
+    connect(this, &InformationWorkbenchView::showingRemainingChanged, today,
+            [this, today] { today->setShowingRemaining(m_showingRemaining); });
+    return today;
 }
 
 void InformationWorkbenchView::showSurface() {

@@ -61,6 +61,7 @@ protected:
 private:
     QWidget* surfaceView(InformationModel::Surface surface);
     QWidget* makeSurfaceView(InformationModel::Surface surface);
+    QWidget* makeToday();
     void showSurface();
     void showUpdate();
     void showError();
