@@ -31,6 +31,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace InformationTheme;
 
@@ -64,8 +65,8 @@ ButtonLook originalLinkLook(const QPalette&, bool pressed) {
     return look;
 }
 
-// Hours from observed to now at which the verified label next changes: each whole hour of the first day,
-// then the end of the second day, after which there is no label any more.
+// How long until the verified label next changes: at the observation itself when it lies ahead, at each
+// whole hour of the first day, then at the end of the second day, after which there is no label any more.
 std::optional<qint64> millisecondsToNextLabel(const QDateTime& observed, const QDateTime& now) {
     const qint64 elapsed = observed.msecsTo(now);
     constexpr qint64 hour = 3600 * 1000;
