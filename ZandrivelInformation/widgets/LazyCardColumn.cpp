@@ -110,7 +110,8 @@ bool LazyCardColumn::event(QEvent* event) {
 }
 
 bool LazyCardColumn::eventFilter(QObject* watched, QEvent* event) {
-    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+    // Compared by address only: while the scroll area is being destroyed its viewport still sends events.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         arrange();
     return QWidget::eventFilter(watched, event);
 }
@@ -136,14 +137,15 @@ void LazyCardColumn::attachToScrollArea() {
         area = qobject_cast<QAbstractScrollArea*>(ancestor);
     if (area == m_scrollArea)
         return;
-    if (m_scrollArea) {
-        m_scrollArea->viewport()->removeEventFilter(this);
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    if (m_scrollArea)
         disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
-    }
     m_scrollArea = area;
+    m_viewport = area ? area->viewport() : nullptr;
     if (!area)
         return;
-    area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &LazyCardColumn::arrange);
 }
 
@@ -236,9 +238,9 @@ int LazyCardColumn::totalHeight() const {
 // The visible part of the scroll area's viewport in the column's coordinates, widened by one viewport
 // height each way; without a scroll area, the whole column.
 QRect LazyCardColumn::nearViewRect() const {
-    if (!m_scrollArea)
+    if (!m_viewport)
         return QRect(0, 0, width(), std::numeric_limits<int>::max() / 2);
-    const QWidget* viewport = m_scrollArea->viewport();
+    const QWidget* viewport = m_viewport;
     const QPoint origin = mapFromGlobal(viewport->mapToGlobal(QPoint(0, 0)));
     const int viewHeight = viewport->height();
     return QRect(origin.x(), origin.y() - viewHeight, viewport->width(), 3 * viewHeight);

@@ -76,4 +76,5 @@ private:
     int m_totalHeight = 0;
     bool m_arranging = false;
     QPointer<QAbstractScrollArea> m_scrollArea;
+    QPointer<QWidget> m_viewport;
 };
