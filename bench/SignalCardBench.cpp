@@ -1,7 +1,7 @@
 // Times the signal card over the full-size pack's signals, offscreen: making a card and laying it out at
-// the today column's width, its first paint, showing new kept/seen values, the same values again, and
-// unfolding its changes. The first paint draws glyphs not drawn before; the second shows the rest. Median and
-// slowest per card, in microseconds.
+// the today column's width, its first paint, showing new kept/seen values, the same values again, the keep
+// button's repaints while pressed and released, and unfolding its changes. The first paint draws glyphs
+// not drawn before; the second shows the rest. Median and slowest per card, in microseconds.
 #include "cards/signal/SignalCard.h"
 #include "platform/StyledButton.h"
 #include "support/FullSizePack.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         warm.show();
         warm.repaint();
     }
-    Figures make, paint, repaint, newValues, sameValues, unfold;
+    Figures make, paint, repaint, newValues, sameValues, press, unfold;
     for (int index = 0; index < count; ++index) {
         const InformationSignal& signal = signals.at(index);
         QElapsedTimer timer;
@@ -82,6 +82,13 @@ int main(int argc, char** argv) {
         sameValues.add(timer);
 
         timer.restart();
+        card->keepButton()->setDown(true);
+        card->keepButton()->repaint();
+        card->keepButton()->setDown(false);
+        card->keepButton()->repaint();
+        press.add(timer);
+
+        timer.restart();
         card->expandButton()->click();
         layOut(*card);
         card->repaint();
@@ -93,7 +100,9 @@ int main(int argc, char** argv) {
     repaint.report("second paint");
     newValues.report("new kept and seen values");
     sameValues.report("the same values again");
+    press.report("keep button pressed and released");
     unfold.report("unfold, lay out and paint");
-    std::printf("target: a click's work on one card (new values, unfold with its paint) well inside a 16 ms frame\n");
+    std::printf(
+        "target: a click's work on one card (new values, unfold with its paint) well inside a 16 ms frame\n");
     return 0;
 }

@@ -26,6 +26,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -364,8 +365,17 @@ void SignalCard::refreshVerifiedLabel() {
     }
 }
 
-void SignalCard::paintEvent(QPaintEvent*) {
+void SignalCard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // A button pressed or a label changed repaints a small piece well inside the rim: the card's colour
+    // alone, without rasterising the whole outline for it.
+    const int cornerReach = int(std::ceil(cornerRadius * 1.53)) + 1;
+    const QRect middleAcross = rect().adjusted(2, cornerReach, -2, -cornerReach);
+    const QRect middleDown = rect().adjusted(cornerReach, 4, -cornerReach, -2);
+    if (middleAcross.contains(event->rect()) || middleDown.contains(event->rect())) {
+        painter.fillRect(event->rect(), card(palette()));
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     painter.fillPath(ContinuousShape::roundedRect(bounds, cornerRadius), card(palette()));
