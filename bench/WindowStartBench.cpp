@@ -116,16 +116,6 @@ int runChild(int argc, char* argv[], const QString& mode, const QString& textsPa
     return application.exec();
 }
 
-// The full-size pack, made newer than the built-in one so that start-up takes it.
-QByteArray storedPack() {
-    QByteArray pack = FullSizePack::bytes();
-    const QByteArray asOf = "\"asOf\":\"" + FullSizePack::snapshot().asOf.toUtf8() + '"';
-    const qsizetype at = pack.indexOf(asOf);
-    if (at >= 0)
-        pack.replace(at, asOf.size(), QByteArray("\"asOf\":\"2099-01-01T00:00:00Z\""));
-    return pack;
-}
-
 // Every signal of the pack kept with a note, its thread followed, a thousand cards put away, three lanes
 // reduced, the most items the user may hand in, and the most threads remembered as seen.
 InformationWorkspace largeWorkspace() {
@@ -155,7 +145,7 @@ bool prepareHome(const QTemporaryDir& home) {
     if (!QDir().mkpath(folder))
         return false;
     QFile pack(folder + QStringLiteral("/information-pack.json"));
-    if (!pack.open(QIODevice::WriteOnly) || pack.write(storedPack()) < 0)
+    if (!pack.open(QIODevice::WriteOnly) || pack.write(FullSizePack::newerThanBuiltIn()) < 0)
         return false;
     pack.close();
     const InformationWorkspaceRepository repository(folder + u'/' +
@@ -328,8 +318,8 @@ int runParent(int argc, char* argv[]) {
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     const QString textsPath = home.filePath(QStringLiteral("first-frame-texts"));
 
-    out << "stored pack " << storedPack().size() << " bytes, " << FullSizePack::snapshot().signals.size()
-        << " signals; workspace "
+    out << "stored pack " << FullSizePack::newerThanBuiltIn().size() << " bytes, "
+        << FullSizePack::snapshot().signals.size() << " signals; workspace "
         << QFileInfo(home.filePath(QStringLiteral("Zandrivel/Information/workspace-v1.json"))).size()
         << " bytes\n";
     out.flush();

@@ -345,4 +345,13 @@ const InformationPackSync::Snapshot& snapshot() {
     return parsed;
 }
 
+QByteArray newerThanBuiltIn() {
+    QByteArray pack = bytes();
+    const QByteArray asOf = "\"asOf\":\"" + snapshot().asOf.toUtf8() + '"';
+    const qsizetype at = pack.indexOf(asOf);
+    if (at >= 0)
+        pack.replace(at, asOf.size(), QByteArray("\"asOf\":\"2099-01-01T00:00:00Z\""));
+    return pack;
+}
+
 } // namespace FullSizePack

@@ -15,4 +15,8 @@ const QByteArray& bytes();
 // The same document, parsed.
 const InformationPackSync::Snapshot& snapshot();
 
+// The document with an as-of time newer than the built-in pack's, so that a start-up takes it when it is
+// stored in the application folder.
+QByteArray newerThanBuiltIn();
+
 } // namespace FullSizePack
