@@ -5,11 +5,11 @@
 class InformationModel;
 class QWidget;
 
-// The card that stands for one signal in the today column, and how a kept card takes a newer value of
-// its signal. One place, so the column does not depend on which card it holds.
+// The card that stands for one signal in the today column, wired to the model's operations, and how a kept
+// card takes the newer values of its signal. One place, so the column does not depend on the card.
 namespace TodayCardSlot {
 
 QWidget* make(InformationModel& model, const InformationSignal& signal, QWidget* parent);
-void update(QWidget* card, const InformationSignal& signal);
+void update(const InformationModel& model, QWidget* card, const InformationSignal& signal);
 
 } // namespace TodayCardSlot

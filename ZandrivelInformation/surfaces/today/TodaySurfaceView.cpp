@@ -141,7 +141,9 @@ LazyCardColumn* TodaySurfaceView::makeCardColumn(QList<InformationSignal> TodayS
     column->setEstimatedCardHeight(estimatedCardHeight);
     column->setCardBuilders(
         [this, signals](int index) { return TodayCardSlot::make(m_model, (this->*signals)[index], nullptr); },
-        [this, signals](QWidget* card, int index) { TodayCardSlot::update(card, (this->*signals)[index]); });
+        [this, signals](QWidget* card, int index) {
+            TodayCardSlot::update(m_model, card, (this->*signals)[index]);
+        });
     return column;
 }
 

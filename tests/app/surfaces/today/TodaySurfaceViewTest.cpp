@@ -2,6 +2,7 @@
 
 #include "app/support/TodayTestPack.h"
 #include "app/support/ViewPictures.h"
+#include "cards/signal/SignalCard.h"
 #include "model/support/ModelTestPack.h"
 #include "model/support/ModelTestSite.h"
 #include "platform/StyledButton.h"
@@ -51,6 +52,10 @@ private Q_SLOTS:
     void remainingToggleUnfoldsAndFolds();
     void unfoldingManyRemainingCardsBuildsOnlyWhatShows();
     void cardsKeepTheirWidgetsWhileTheirIdsStay();
+    void keepAndUnkeepAreSavedOnDisk();
+    void seeLessPutsTheCardAwayUntilReset();
+    void anUnfoldedCardStaysUnfoldedThroughChanges();
+    void aRemainingCardIsKeptFromTheUnfoldedList();
 
     void railRowOpensTheThreadAndItsBadgeTurnsSeen();
     void railBadgesShowSeenThreadsAndKinds();
@@ -68,6 +73,9 @@ private:
     void settle() const;
     QStringList focusKeys() const { return today()->focusCards()->keys(); }
     QStringList railIds() const;
+    SignalCard* focusCard(const QString& id) const {
+        return qobject_cast<SignalCard*>(today()->focusCards()->cardForKey(id));
+    }
     static void click(QWidget* widget);
 
     std::unique_ptr<ModelTestSite> m_site;
@@ -378,6 +386,88 @@ void TodaySurfaceViewTest::cardsKeepTheirWidgetsWhileTheirIdsStay() {
     QVERIFY(!today()->remainingCards()->keys().contains(u"invoice-api"_qs));
 }
 
+void TodaySurfaceViewTest::keepAndUnkeepAreSavedOnDisk() {
+    start();
+    SignalCard* card = focusCard(u"repo-spotty"_qs);
+    QVERIFY(card);
+    QCOMPARE(card->keepButton()->text(), u"收下"_qs);
+    click(card->keepButton());
+    settle();
+    const InformationSignal signal = ModelTestPack::find(*m_model, u"repo-spotty"_qs);
+    QVERIFY(m_model->isKept(signal));
+    QCOMPARE(m_model->receipt(), u"已收下；后续实质变化会续到同一条脉络。"_qs);
+    QVERIFY(m_site->workspaceOnDisk().saved.contains(u"repo-spotty"_qs));
+    QVERIFY(m_site->workspaceOnDisk().following.contains(u"thread:repo-spotty"_qs));
+    QCOMPARE(focusCard(u"repo-spotty"_qs), card);
+    QCOMPARE(card->keepButton()->text(), u"已收下"_qs);
+    QVERIFY(card->keepButton()->accessibleName().startsWith(u"从工作台移除并停止更新："_qs));
+
+    click(card->keepButton());
+    settle();
+    QVERIFY(!m_model->isKept(signal));
+    QCOMPARE(m_model->receipt(), u"已从工作台移除，并停止继续更新。"_qs);
+    QVERIFY(m_site->workspaceOnDisk().saved.isEmpty());
+    QVERIFY(m_site->workspaceOnDisk().following.isEmpty());
+    QCOMPARE(card->keepButton()->text(), u"收下"_qs);
+}
+
+void TodaySurfaceViewTest::seeLessPutsTheCardAwayUntilReset() {
+    start();
+    click(focusCard(u"pricing-study"_qs)->reduceButton());
+    settle();
+    QVERIFY(!focusKeys().contains(u"pricing-study"_qs));
+    QVERIFY(!railIds().contains(u"pricing-study"_qs));
+    QCOMPARE(m_model->receipt(), u"已减少“赚钱机会”并收起当前这条；重要变化仍会保留。"_qs);
+    const InformationWorkspace onDisk = m_site->workspaceOnDisk();
+    QCOMPARE(onDisk.hidden, QStringList{u"pricing-study@2026-09-01T08:00:00.000Z"_qs});
+    QCOMPARE(onDisk.reducedLanes, QList<InformationLane>{InformationLane::opportunity});
+    QVERIFY(today()->preferenceStatus()->isVisible());
+    QCOMPARE(today()->preferenceStatus()->text(),
+             u"已按你之前的 1 次反馈调整顺序；重要变化不会被完全屏蔽。"_qs);
+    QVERIFY(today()->intro()->lead().endsWith(u"，另有 1 条按你的调整暂不展示。"_qs));
+    // The other card of the lane moved to the end of the day's list.
+    QCOMPARE(railIds().last(), u"invoice-api"_qs);
+
+    click(today()->preferenceStatus()->resetButton());
+    settle();
+    QVERIFY(focusKeys().contains(u"pricing-study"_qs));
+    QVERIFY(!today()->preferenceStatus()->isVisible());
+    QVERIFY(m_site->workspaceOnDisk().hidden.isEmpty());
+}
+
+void TodaySurfaceViewTest::anUnfoldedCardStaysUnfoldedThroughChanges() {
+    start();
+    SignalCard* card = focusCard(u"search-blocked"_qs);
+    click(card->expandButton());
+    QVERIFY(card->isExpanded());
+    // Keeping another card and switching the lane back and forth leave this card as it was.
+    click(focusCard(u"repo-spotty"_qs)->keepButton());
+    settle();
+    click(today()->laneFilterBar()->chip(InformationLane::platformShift));
+    settle();
+    click(today()->laneFilterBar()->chip(std::nullopt));
+    settle();
+    QCOMPARE(focusCard(u"search-blocked"_qs), card);
+    QVERIFY(card->isExpanded());
+    QVERIFY(card->unfoldedBlock());
+    QVERIFY(card->alternateLink());
+    QCOMPARE(card->alternateLink()->text(), u"备选原文 ↗"_qs);
+}
+
+void TodaySurfaceViewTest::aRemainingCardIsKeptFromTheUnfoldedList() {
+    start();
+    click(today()->remainingToggle());
+    QCoreApplication::processEvents();
+    auto* card = qobject_cast<SignalCard*>(today()->remainingCards()->cardForKey(u"agent-runtime"_qs));
+    QVERIFY(card);
+    click(card->keepButton());
+    settle();
+    QCOMPARE(m_model->receipt(), u"已收下；后续实质变化会续到同一条脉络。"_qs);
+    QVERIFY(m_site->workspaceOnDisk().saved.contains(u"agent-runtime"_qs));
+    QCOMPARE(card->keepButton()->text(), u"已收下"_qs);
+    QVERIFY(today()->remainingCards()->isVisible());
+}
+
 void TodaySurfaceViewTest::railRowOpensTheThreadAndItsBadgeTurnsSeen() {
     start();
     TodayRailList* list = today()->rail()->list();
@@ -473,8 +563,20 @@ void TodaySurfaceViewTest::pictures() {
     m_frame->resize(size);
     QTRY_COMPARE(m_frame->size(), size);
     settle();
+    // The blocked signal's card unfolded, with its alternate link in the header.
+    click(focusCard(u"search-blocked"_qs)->expandButton());
+    QVERIFY(focusCard(u"search-blocked"_qs)->alternateLink());
+    // The changes fade in.
+    QTest::qWait(400);
     const QString name = u"today-"_qs + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(ViewPictures::save(m_frame->grab().toImage(), name));
+    // Down to the unfolded card's changes.
+    SignalCard* blocked = focusCard(u"search-blocked"_qs);
+    const QPoint cardBottom = blocked->mapTo(today()->mainColumn()->widget(), QPoint(0, blocked->height()));
+    today()->mainColumn()->verticalScrollBar()->setValue(cardBottom.y() - today()->mainColumn()->height() +
+                                                         40);
+    QCoreApplication::processEvents();
+    QVERIFY(ViewPictures::save(m_frame->grab().toImage(), name + u"-card-unfolded"_qs));
     // Unfolded, scrolled down to the remaining cards.
     click(today()->remainingToggle());
     QTRY_COMPARE(today()->remainingToggle()->chevronRotation(), 180.0);
