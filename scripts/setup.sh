@@ -11,7 +11,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libicu-dev fontconfig libfontconfig-dev
     ca-certificates libssl3
-    fonts-noto-cjk
+    fonts-noto-cjk fonts-quicksand
     xvfb xauth
     clang libclang-rt-14-dev
 )

@@ -21,6 +21,18 @@ QFont interfaceFont() {
     return font;
 }
 
+// The rounded design: a rounded Latin face for letters and digits, the interface's CJK face for the rest.
+QFont roundedFont() {
+    static const QFont font = [] {
+        QFont chosen = interfaceFont();
+        QStringList families = chosen.families();
+        families.prepend(QStringLiteral("Quicksand"));
+        chosen.setFamilies(families);
+        return chosen;
+    }();
+    return font;
+}
+
 QFont sized(QFont font, qreal size, QFont::Weight weight) {
     font.setPixelSize(int(std::lround(size)));
     font.setWeight(weight);
@@ -34,7 +46,7 @@ QFont system(qreal size, QFont::Weight weight) {
 }
 
 QFont rounded(qreal size, QFont::Weight weight) {
-    return system(size, weight);
+    return sized(roundedFont(), size, weight);
 }
 
 QFont monospaced(qreal size, QFont::Weight weight) {
@@ -66,9 +78,10 @@ QFont title2() {
 }
 
 void loadFaces() {
-    // Body text takes the regular face, headlines the bold one.
+    // Body text takes the regular face, headlines the bold one; the wordmark is rounded.
     for (const QFont& font : {body(), headline()})
         QFontMetrics(font).horizontalAdvance(QStringLiteral("Zandrivel 信息"));
+    QFontMetrics(rounded(15, QFont::Bold)).horizontalAdvance(QStringLiteral("zandrivel"));
 }
 
 } // namespace InformationTextStyle

@@ -6,8 +6,11 @@
 // (a 13 unit body text in a 1120 unit wide window), so the layout keeps its proportions on every screen.
 namespace InformationTextStyle {
 
+// The system font: the CJK face. Setup installs its Regular and Bold faces only (the other weights,
+// fonts-noto-cjk-extra, take 214 MB and made the first picture about a third slower), so a style keeps
+// its weight and is drawn on the nearest face: up to medium on Regular, from semibold on Bold.
 QFont system(qreal size, QFont::Weight weight = QFont::Normal);
-// The rounded design has no counterpart on this desktop; the system font stands in.
+// The rounded design: the rounded Quicksand for Latin letters and digits, ahead of the CJK face.
 QFont rounded(qreal size, QFont::Weight weight = QFont::Normal);
 QFont monospaced(qreal size, QFont::Weight weight = QFont::Normal);
 
