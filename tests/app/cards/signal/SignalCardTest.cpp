@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
@@ -385,7 +386,16 @@ void SignalCardTest::keepAndSeeLessAskTheirOwner() {
     QCOMPARE(keep.first().first().toString(), u"sig-radar-1"_qs);
     // The card shows what its owner answers, not a guess of its own.
     QCOMPARE(card->keepButton()->text(), u"收下"_qs);
-    QTest::mouseClick(card->reduceButton(), Qt::LeftButton);
+    // Pressing repaints only the button's piece of the card; once released the card looks as before.
+    QCoreApplication::processEvents();
+    const QImage before = shown.window.screen()->grabWindow(shown.window.winId()).toImage();
+    QTest::mousePress(card->reduceButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QImage pressed = shown.window.screen()->grabWindow(shown.window.winId()).toImage();
+    QVERIFY(pressed != before);
+    QTest::mouseRelease(card->reduceButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.window.screen()->grabWindow(shown.window.winId()).toImage(), before);
     QCOMPARE(less.size(), 1);
     QCOMPARE(less.first().first().toString(), u"sig-radar-1"_qs);
     QCOMPARE(keep.size(), 1);
