@@ -2,6 +2,7 @@
 
 #include "app/support/ArchiveHistory.h"
 #include "app/support/LinkCatcher.h"
+#include "app/support/SurfaceClicks.h"
 #include "app/support/ViewPictures.h"
 #include "platform/StyledButton.h"
 #include "surfaces/archive/ArchiveDayCard.h"
@@ -11,10 +12,8 @@
 #include "viewsupport/ModelRefresh.h"
 #include "widgets/LazyCardColumn.h"
 #include "widgets/PageScrollArea.h"
-#include "widgets/SegmentedPicker.h"
 #include "workbench/InformationWorkbenchView.h"
 #include "workbench/SiteFooter.h"
-#include "workbench/WorkbenchHeader.h"
 
 #include <QTest>
 #include <memory>
@@ -47,9 +46,6 @@ private:
     ArchiveView* archive() const;
     ArchiveDayPage* dayPage() const;
     ArchiveDayCard* dayCard(const QString& date) const;
-    void clickSegment(Surface surface);
-    void click(QAbstractButton* button);
-    void settle();
 
     std::unique_ptr<ModelTestSite> m_site;
     std::unique_ptr<InformationModel> m_model;
@@ -92,28 +88,9 @@ ArchiveDayCard* ArchiveViewTest::dayCard(const QString& date) const {
     return qobject_cast<ArchiveDayCard*>(archive()->dayCards()->cardForKey(date));
 }
 
-void ArchiveViewTest::clickSegment(Surface surface) {
-    SegmentedPicker* picker = m_view->header()->picker();
-    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentRect(int(surface)).center());
-    settle();
-}
-
-void ArchiveViewTest::click(QAbstractButton* button) {
-    QVERIFY(button);
-    QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    settle();
-}
-
-// The view redraws on the next turn of the event loop, as it does for the user.
-void ArchiveViewTest::settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 void ArchiveViewTest::opensOnItsIndexFromThePickerAndTheFooter() {
     makeWindow();
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     QCOMPARE(m_model->surface(), Surface::archive);
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     QVERIFY(archive());
@@ -138,7 +115,7 @@ void ArchiveViewTest::opensOnItsIndexFromThePickerAndTheFooter() {
     // The footer's button leaves an open day for the index.
     m_model->setSurface(Surface::today);
     m_model->setSelectedArchiveDay(u"2026-08-31"_qs);
-    click(m_view->siteFooter()->control(u"往期精选"_qs));
+    QVERIFY(SurfaceClicks::click(m_view->siteFooter()->control(u"往期精选"_qs)));
     QCOMPARE(m_model->surface(), Surface::archive);
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     QVERIFY(!dayPage());
@@ -146,8 +123,8 @@ void ArchiveViewTest::opensOnItsIndexFromThePickerAndTheFooter() {
 
 void ArchiveViewTest::aRowAndAFooterOpenTheirDay() {
     makeWindow();
-    clickSegment(Surface::archive);
-    click(dayCard(u"2026-08-31"_qs)->rows().at(1));
+    SurfaceClicks::pick(*m_view, Surface::archive);
+    QVERIFY(SurfaceClicks::click(dayCard(u"2026-08-31"_qs)->rows().at(1)));
     QCOMPARE(m_model->surface(), Surface::archive);
     QCOMPARE(m_model->selectedArchiveDay(), u"2026-08-31"_qs);
     QVERIFY(dayPage());
@@ -157,7 +134,7 @@ void ArchiveViewTest::aRowAndAFooterOpenTheirDay() {
     QCOMPARE(dayPage()->focusCards()[0]->signal().id, u"a0"_qs);
     QCOMPARE(dayPage()->countLine(), u"当日共 15 条在册信号"_qs);
 
-    click(dayPage()->indexButton());
+    QVERIFY(SurfaceClicks::click(dayPage()->indexButton()));
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     QCOMPARE(m_model->surface(), Surface::archive);
     QVERIFY(!dayPage());
@@ -167,13 +144,13 @@ void ArchiveViewTest::aRowAndAFooterOpenTheirDay() {
     if (!unresolved) {
         archive()->indexScrollArea()->ensureWidgetVisible(
             archive()->dayCards()->cardForKey(u"2026-08-30"_qs));
-        settle();
+        SurfaceClicks::settle();
         unresolved = dayCard(u"2026-08-29"_qs);
     }
     QVERIFY(unresolved);
     QVERIFY(unresolved->rows().isEmpty());
     archive()->indexScrollArea()->ensureWidgetVisible(unresolved->footer());
-    click(unresolved->footer());
+    QVERIFY(SurfaceClicks::click(unresolved->footer()));
     QCOMPARE(m_model->selectedArchiveDay(), u"2026-08-29"_qs);
     QVERIFY(dayPage()->focusCards().isEmpty());
     QCOMPARE(dayPage()->countLine(), u"当日共 9 条在册信号"_qs);
@@ -181,8 +158,8 @@ void ArchiveViewTest::aRowAndAFooterOpenTheirDay() {
 
 void ArchiveViewTest::neighbourButtonsWalkToBothEnds() {
     makeWindow();
-    clickSegment(Surface::archive);
-    click(dayCard(u"2026-09-01"_qs)->footer());
+    SurfaceClicks::pick(*m_view, Surface::archive);
+    QVERIFY(SurfaceClicks::click(dayCard(u"2026-09-01"_qs)->footer()));
     const QStringList dates = ArchiveHistory::datesNewestFirst();
     // Newest first: "回今日工作台" leads, then older and older.
     for (qsizetype index = 0; index < dates.size(); ++index) {
@@ -198,22 +175,22 @@ void ArchiveViewTest::neighbourButtonsWalkToBothEnds() {
         }
         QCOMPARE(page->olderButton()->text(), u"前一天 · "_qs + dates[index + 1]);
         page->scrollArea()->ensureWidgetVisible(page->olderButton());
-        click(page->olderButton());
+        QVERIFY(SurfaceClicks::click(page->olderButton()));
     }
     // And back up to the newest day.
     for (qsizetype index = dates.size() - 1; index > 0; --index) {
         ArchiveDayPage* page = dayPage();
         page->scrollArea()->ensureWidgetVisible(page->leadingButton());
-        click(page->leadingButton());
+        QVERIFY(SurfaceClicks::click(page->leadingButton()));
         QCOMPARE(m_model->selectedArchiveDay(), dates[index - 1]);
     }
     ArchiveDayPage* newest = dayPage();
     newest->scrollArea()->ensureWidgetVisible(newest->leadingButton());
-    click(newest->leadingButton());
+    QVERIFY(SurfaceClicks::click(newest->leadingButton()));
     QCOMPARE(m_model->surface(), Surface::today);
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     // The archive opens on its index next time.
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     QVERIFY(!dayPage());
 }
 
@@ -226,14 +203,14 @@ void ArchiveViewTest::weeklyButtonsLeaveForTheDigest_data() {
 void ArchiveViewTest::weeklyButtonsLeaveForTheDigest() {
     QFETCH(bool, fromDayPage);
     makeWindow();
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     if (fromDayPage) {
-        click(dayCard(u"2026-09-01"_qs)->footer());
+        QVERIFY(SurfaceClicks::click(dayCard(u"2026-09-01"_qs)->footer()));
         QCOMPARE(dayPage()->weeklyButton()->toolTip(), u"在周报里看 2026-W36 这一周"_qs);
-        click(dayPage()->weeklyButton());
+        QVERIFY(SurfaceClicks::click(dayPage()->weeklyButton()));
     } else {
         QCOMPARE(archive()->weeklyButton()->toolTip(), u"切到周报精选"_qs);
-        click(archive()->weeklyButton());
+        QVERIFY(SurfaceClicks::click(archive()->weeklyButton()));
     }
     QCOMPARE(m_model->surface(), Surface::weekly);
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
@@ -255,11 +232,11 @@ void ArchiveViewTest::unusualDays() {
     QFETCH(QString, monthDay);
     QFETCH(bool, hasWeek);
     makeWindow({{date, {u"a1"_qs}, 7}});
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     ArchiveDayCard* card = dayCard(date);
     QVERIFY(card);
     QCOMPARE(card->footer()->accessibleName(), u"查看"_qs + monthDay + u"的完整精选"_qs);
-    click(card->rows().at(0));
+    QVERIFY(SurfaceClicks::click(card->rows().at(0)));
     QCOMPARE(m_model->selectedArchiveDay(), date);
     QCOMPARE(dayPage()->title(), title);
     QCOMPARE(dayPage()->weeklyButton() != nullptr, hasWeek);
@@ -272,7 +249,7 @@ void ArchiveViewTest::aDanglingSelectedDayShowsTheIndexAndStays() {
     makeWindow();
     m_model->setSurface(Surface::archive);
     m_model->setSelectedArchiveDay(u"2025-01-01"_qs);
-    settle();
+    SurfaceClicks::settle();
     QVERIFY(archive());
     QVERIFY(!dayPage());
     QCOMPARE(m_model->selectedArchiveDay(), u"2025-01-01"_qs);
@@ -281,10 +258,10 @@ void ArchiveViewTest::aDanglingSelectedDayShowsTheIndexAndStays() {
 
 void ArchiveViewTest::aHistoryOfOneDay() {
     makeWindow({{u"2026-09-01"_qs, {u"a2"_qs}, 4}});
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     QCOMPARE(archive()->summaryText(), u"1 天记录"_qs);
     QVERIFY(dayCard(u"2026-09-01"_qs)->hasBadge());
-    click(dayCard(u"2026-09-01"_qs)->footer());
+    QVERIFY(SurfaceClicks::click(dayCard(u"2026-09-01"_qs)->footer()));
     QCOMPARE(dayPage()->leadingButton()->text(), u"回今日工作台"_qs);
     QVERIFY(dayPage()->indexButton());
     QVERIFY(!dayPage()->olderButton());
@@ -328,9 +305,9 @@ void ArchiveViewTest::originalLinksOpenOnlyWebAddresses() {
 
 void ArchiveViewTest::pictures() {
     makeWindow();
-    clickSegment(Surface::archive);
+    SurfaceClicks::pick(*m_view, Surface::archive);
     QVERIFY(ViewPictures::saveLightAndDark(*m_view, u"surface-archive-index"_qs));
-    click(dayCard(u"2026-09-01"_qs)->footer());
+    QVERIFY(SurfaceClicks::click(dayCard(u"2026-09-01"_qs)->footer()));
     QVERIFY(ViewPictures::saveLightAndDark(*m_view, u"surface-archive-day"_qs));
 }
 

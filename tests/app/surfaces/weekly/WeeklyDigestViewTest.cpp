@@ -1,6 +1,7 @@
 #include "surfaces/weekly/WeeklyDigestView.h"
 
 #include "app/support/ArchiveHistory.h"
+#include "app/support/SurfaceClicks.h"
 #include "app/support/ViewPictures.h"
 #include "platform/StyledButton.h"
 #include "surfaces/archive/ArchiveDayPage.h"
@@ -11,10 +12,8 @@
 #include "surfaces/weekly/WeeklyWeekCard.h"
 #include "widgets/LazyCardColumn.h"
 #include "widgets/PageScrollArea.h"
-#include "widgets/SegmentedPicker.h"
 #include "widgets/ToneLabel.h"
 #include "workbench/InformationWorkbenchView.h"
-#include "workbench/WorkbenchHeader.h"
 
 #include <QTest>
 #include <ctime>
@@ -44,9 +43,6 @@ private:
     void makeWindow(const QList<SelectionDay>& history = ArchiveHistory::days());
     WeeklyDigestView* weekly() const;
     WeeklyWeekCard* weekCard(const QString& weekId) const;
-    void clickSegment(Surface surface);
-    void click(QAbstractButton* button);
-    static void settle();
 
     std::unique_ptr<ModelTestSite> m_site;
     std::unique_ptr<InformationModel> m_model;
@@ -77,7 +73,7 @@ void WeeklyDigestViewTest::makeWindow(const QList<SelectionDay>& history) {
     m_view->resize(1120, 780);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    clickSegment(Surface::weekly);
+    SurfaceClicks::pick(*m_view, Surface::weekly);
     QCOMPARE(m_model->surface(), Surface::weekly);
     QVERIFY(weekly());
 }
@@ -88,24 +84,6 @@ WeeklyDigestView* WeeklyDigestViewTest::weekly() const {
 
 WeeklyWeekCard* WeeklyDigestViewTest::weekCard(const QString& weekId) const {
     return qobject_cast<WeeklyWeekCard*>(weekly()->weekCards()->cardForKey(weekId));
-}
-
-void WeeklyDigestViewTest::clickSegment(Surface surface) {
-    SegmentedPicker* picker = m_view->header()->picker();
-    QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentRect(int(surface)).center());
-    settle();
-}
-
-void WeeklyDigestViewTest::click(QAbstractButton* button) {
-    QVERIFY(button);
-    QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
-    settle();
-}
-
-void WeeklyDigestViewTest::settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 void WeeklyDigestViewTest::foldsTheHistoryIntoWeeksNewestFirst() {
@@ -142,7 +120,7 @@ void WeeklyDigestViewTest::foldsTheHistoryIntoWeeksNewestFirst() {
 
 void WeeklyDigestViewTest::aDayOpensOnItsArchivePageAndBack() {
     makeWindow();
-    click(weekCard(u"2026-W36"_qs)->dayRows()[0]->openButton());
+    QVERIFY(SurfaceClicks::click(weekCard(u"2026-W36"_qs)->dayRows()[0]->openButton()));
     QCOMPARE(m_model->surface(), Surface::archive);
     QCOMPARE(m_model->selectedArchiveDay(), u"2026-08-31"_qs);
     auto* archive = qobject_cast<ArchiveView*>(m_view->currentSurfaceView());
@@ -151,13 +129,13 @@ void WeeklyDigestViewTest::aDayOpensOnItsArchivePageAndBack() {
     QCOMPARE(archive->dayPage()->day().date, u"2026-08-31"_qs);
 
     // The day's week strip leads back to the digest, leaving the day.
-    click(archive->dayPage()->weeklyButton());
+    QVERIFY(SurfaceClicks::click(archive->dayPage()->weeklyButton()));
     QCOMPARE(m_model->surface(), Surface::weekly);
     QCOMPARE(m_model->selectedArchiveDay(), std::nullopt);
     QVERIFY(weekly());
 
     // And into another day.
-    click(weekCard(u"2026-W35"_qs)->dayRows()[1]->openButton());
+    QVERIFY(SurfaceClicks::click(weekCard(u"2026-W35"_qs)->dayRows()[1]->openButton()));
     QCOMPARE(m_model->surface(), Surface::archive);
     QCOMPARE(m_model->selectedArchiveDay(), u"2026-08-30"_qs);
 }
