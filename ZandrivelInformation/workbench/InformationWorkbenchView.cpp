@@ -3,13 +3,13 @@
 #include "sheets/addsource/AddSourceView.h"
 #include "sheets/thread/InformationThreadView.h"
 #include "surfaces/archive/ArchiveView.h"
+#include "surfaces/kept/KeptSurface.h"
 #include "surfaces/sources/SourcesView.h"
 #include "surfaces/today/TodaySurfaceView.h"
 #include "surfaces/weekly/WeeklyDigestView.h"
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/SiteFooter.h"
-#include "workbench/SurfacePlaceholder.h"
 #include "workbench/UpdateBanner.h"
 #include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchHeader.h"
@@ -25,21 +25,6 @@ using Surface = InformationModel::Surface;
 namespace {
 
 constexpr int bannerHeight = 38;
-
-QString surfaceDescription(Surface surface) {
-    switch (surface) {
-    case Surface::today:
-        break;
-    case Surface::kept:
-        return QStringLiteral("你收下的信号和交上的链接、句子都在这里，可以搜索，并沿同一条脉络继续跟踪。"
-                              "这一页还在制作中。");
-    case Surface::weekly:
-    case Surface::archive:
-    case Surface::sources:
-        break;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -158,9 +143,16 @@ QWidget* InformationWorkbenchView::makeSurfaceView(Surface surface) {
         return new ArchiveView(m_model, m_surfaces);
     case Surface::sources:
         return new SourcesView(m_model, m_surfaces);
-    default:
-        return new SurfacePlaceholder(rawValue(surface), surfaceDescription(surface), m_surfaces);
+    case Surface::kept:
+        return makeKept();
     }
+    return nullptr;
+}
+
+QWidget* InformationWorkbenchView::makeKept() {
+    auto* kept = new KeptSurface(m_model, m_surfaces);
+    connect(kept, &KeptSurface::threadRequested, this, &InformationWorkbenchView::presentThread);
+    return kept;
 }
 
 QWidget* InformationWorkbenchView::makeToday() {

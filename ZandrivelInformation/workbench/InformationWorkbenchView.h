@@ -62,6 +62,7 @@ private:
     QWidget* surfaceView(InformationModel::Surface surface);
     QWidget* makeSurfaceView(InformationModel::Surface surface);
     QWidget* makeToday();
+    QWidget* makeKept();
     void showSurface();
     void showUpdate();
     void showError();

@@ -10,7 +10,6 @@
 #include "widgets/WorkbenchDivider.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/SiteFooter.h"
-#include "workbench/SurfacePlaceholder.h"
 #include "workbench/UpdateBanner.h"
 #include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchHeader.h"
@@ -154,12 +153,6 @@ void InformationWorkbenchViewTest::pickerShowsTheChosenSurface() {
     auto* shown = m_view->currentSurfaceView();
     QVERIFY(shown);
     QVERIFY2(shown->isVisible(), "the chosen surface is on screen");
-    // Until its own view exists a surface says what it is.
-    if (auto* placeholder = qobject_cast<SurfacePlaceholder*>(shown)) {
-        const QList<QLabel*> labels = placeholder->findChildren<QLabel*>();
-        QVERIFY(!labels.isEmpty());
-        QCOMPARE(labels.first()->text(), rawValue(surface));
-    }
 }
 
 void InformationWorkbenchViewTest::pickingTheShownSurfaceLeavesTheArchiveDay() {
