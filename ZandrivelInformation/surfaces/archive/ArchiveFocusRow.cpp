@@ -57,6 +57,14 @@ qreal ArchiveFocusRow::textWidth(int width) const {
 }
 
 int ArchiveFocusRow::heightForWidth(int width) const {
+    if (width != m_measuredWidth) {
+        m_measuredWidth = width;
+        m_measuredHeight = measuredHeight(width);
+    }
+    return m_measuredHeight;
+}
+
+int ArchiveFocusRow::measuredHeight(int width) const {
     const qreal text = WrappedText::height(titleStyle(), m_signal.title, textWidth(width)) + lineGap +
                        QFontMetricsF(laneFont()).height();
     return int(std::ceil(2 * padding + std::max(strataSide, text)));

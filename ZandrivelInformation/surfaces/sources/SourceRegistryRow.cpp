@@ -93,6 +93,14 @@ SourceRegistryRow::Geometry SourceRegistryRow::layoutFor(int width) const {
 }
 
 int SourceRegistryRow::heightForWidth(int width) const {
+    if (width != m_measuredWidth) {
+        m_measuredWidth = width;
+        m_measuredHeight = measuredHeight(width);
+    }
+    return m_measuredHeight;
+}
+
+int SourceRegistryRow::measuredHeight(int width) const {
     return int(std::ceil(layoutFor(width).height));
 }
 

@@ -31,6 +31,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int measuredHeight(int width) const;
+    // Layouts ask for the height at one width many times; the text is measured once per width.
+    mutable int m_measuredWidth = -1;
+    mutable int m_measuredHeight = 0;
+
     struct Geometry;
     Geometry layoutFor(int width) const;
     void openLink() const;

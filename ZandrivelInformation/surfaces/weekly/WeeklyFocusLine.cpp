@@ -45,6 +45,14 @@ QString WeeklyFocusLine::text() const {
 }
 
 int WeeklyFocusLine::heightForWidth(int width) const {
+    if (width != m_measuredWidth) {
+        m_measuredWidth = width;
+        m_measuredHeight = measuredHeight(width);
+    }
+    return m_measuredHeight;
+}
+
+int WeeklyFocusLine::measuredHeight(int width) const {
     qreal content = side;
     if (m_signal) {
         content = std::max(content, WrappedText::height(titleStyle(), m_signal->title, width - side - gap) +
