@@ -1,5 +1,5 @@
 #include "application/ZandrivelInformationApp.h"
 
 int main(int argc, char* argv[]) {
-    return ZandrivelInformationApp::run(argc, argv);
+    ZandrivelInformationApp::run(argc, argv);
 }

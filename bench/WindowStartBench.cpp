@@ -88,7 +88,7 @@ int runChild(int argc, char* argv[], const QString& mode, const QString& textsPa
         // Started exactly as main starts it.
         std::unique_ptr<FirstPaintReporter> reporter;
         const bool recording = mode == u"record";
-        return ZandrivelInformationApp::run(
+        ZandrivelInformationApp::run(
             argc, argv, [&reporter, recording, textsPath](ZandrivelInformationApp& information) {
                 reporter = std::make_unique<FirstPaintReporter>(
                     [&information, recording, textsPath] {

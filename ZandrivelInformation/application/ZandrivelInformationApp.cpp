@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -54,8 +56,8 @@ ZandrivelInformationApp::ZandrivelInformationApp(InformationModelStartUp modelSt
     m_fonts = std::move(fonts);
 }
 
-int ZandrivelInformationApp::run(int& argc, char* argv[],
-                                 const std::function<void(ZandrivelInformationApp&)>& beforeShow) {
+void ZandrivelInformationApp::run(int& argc, char* argv[],
+                                  const std::function<void(ZandrivelInformationApp&)>& beforeShow) {
     // Qt takes the first thread that asks for its thread data as its main thread; claim it first.
     QThread::currentThread();
     // Both only read files and need nothing of the toolkit, so they run while it starts. Fontconfig goes
@@ -64,11 +66,20 @@ int ZandrivelInformationApp::run(int& argc, char* argv[],
     InformationModelStartUp modelStartUp =
         InformationModelStartUp::begin(InformationModelEnvironment::live());
     QApplication application(argc, argv);
-    ZandrivelInformationApp information(std::move(modelStartUp), std::move(fonts));
-    if (beforeShow)
-        beforeShow(information);
-    information.window().show();
-    return application.exec();
+    int code = 0;
+    {
+        ZandrivelInformationApp information(std::move(modelStartUp), std::move(fonts));
+        if (beforeShow)
+            beforeShow(information);
+        information.window().show();
+        code = application.exec();
+    }
+    // The window and the model are gone, so every save is written and its file closed, and every download
+    // abandoned. What can still run is the toolkit's work on its own threads, chiefly the host name lookup
+    // of an abandoned download: the resolver cannot be interrupted, and the toolkit's teardown waits for
+    // it, for as long as the name server takes to answer. Nothing of ours is left, so the process ends here.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 // The window goes first: its views hold the model.

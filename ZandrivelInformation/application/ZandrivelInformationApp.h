@@ -34,9 +34,10 @@ public:
     ~ZandrivelInformationApp() override;
 
     // The process: starts the reads, then the toolkit, shows the window and runs until the application
-    // quits. `beforeShow` is handed the application right before its window is first shown.
-    static int run(int& argc, char* argv[],
-                   const std::function<void(ZandrivelInformationApp&)>& beforeShow = {});
+    // quits, then ends the process without waiting for the toolkit's threads. `beforeShow` is handed the
+    // application right before its window is first shown.
+    [[noreturn]] static void run(int& argc, char* argv[],
+                                 const std::function<void(ZandrivelInformationApp&)>& beforeShow = {});
 
     InformationModel& model();
     // The window, built on first use; the application offers no way to open another one.
