@@ -5,8 +5,8 @@
 #include "platform/InformationTextStyle.h"
 #include "platform/InformationTheme.h"
 #include "platform/StyledButton.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/ToneLabel.h"
-#include "widgets/WrappingText.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -43,7 +43,7 @@ protected:
 WorkbenchAlert::WorkbenchAlert(const QString& title, const QString& buttonTitle, QWidget* parent)
     : QWidget(parent), m_card(new AlertCard(this)),
       m_title(new ToneLabel(title, InformationTextStyle::system(15, QFont::DemiBold), primary, m_card)),
-      m_message(new WrappingText(InformationTextStyle::body(), secondary, m_card)),
+      m_message(new ParagraphLabel(QString(), {InformationTextStyle::body()}, secondary, m_card)),
       m_button(new StyledButton(CitrineButtonStyle::look, buttonTitle, m_card)) {
     setFocusPolicy(Qt::StrongFocus);
     m_title->setWordWrap(true);

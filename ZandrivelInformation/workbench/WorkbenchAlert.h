@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class ToneLabel;
-class WrappingText;
+class ParagraphLabel;
 
 // An alert drawn in the window's own look: a card with a title, a message and one button, over a veil
 // that covers the window and takes its clicks until the alert is dismissed (by its button, Return or
@@ -40,6 +40,6 @@ private:
 
     QWidget* m_card;
     ToneLabel* m_title;
-    WrappingText* m_message;
+    ParagraphLabel* m_message;
     QAbstractButton* m_button;
 };
