@@ -10,14 +10,12 @@
 
 #include "application/ZandrivelInformationApp.h"
 #include "model/InformationModel.h"
-#include "records/InformationWorkspace.h"
-#include "storage/InformationWorkspaceRepository.h"
 #include "support/FullSizePack.h"
+#include "support/StoredHome.h"
 #include "window/FirstFrameTexts.h"
 #include "window/ReferenceWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +25,6 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
-#include <QUuid>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -116,41 +113,8 @@ int runChild(int argc, char* argv[], const QString& mode, const QString& textsPa
     return application.exec();
 }
 
-// Every signal of the pack kept with a note, its thread followed, a thousand cards put away, three lanes
-// reduced, the most items the user may hand in, and the most threads remembered as seen.
-InformationWorkspace largeWorkspace() {
-    InformationWorkspace workspace;
-    const QDateTime savedAt = QDateTime::fromString(QStringLiteral("2026-08-20T08:00:00Z"), Qt::ISODate);
-    const QString note =
-        QStringLiteral("这条值得持续跟踪：先看下一次版本变化，再决定是否写进周报。").repeated(4);
-    for (const InformationSignal& signal : FullSizePack::snapshot().signals) {
-        workspace.saved.insert(signal.id, SavedInformation{savedAt, signal.why, note});
-        workspace.following.append(signal.followTarget.id);
-        workspace.seenTargets.append(signal.followTarget.id);
-    }
-    for (int index = 0; index < 1000; ++index)
-        workspace.hidden.append(QStringLiteral("retired-%1@2026-08-01T00:00:00Z").arg(index));
-    workspace.reducedLanes = {InformationLane::opportunity, InformationLane::workflow,
-                              InformationLane::founderStory};
-    for (int index = 0; index < 100; ++index) {
-        workspace.customSources.append(
-            {QUuid::createUuid(), QStringLiteral("https://example.org/watch/%1").arg(index), savedAt});
-    }
-    workspace.normalize();
-    return workspace;
-}
-
 bool prepareHome(const QTemporaryDir& home) {
-    const QString folder = home.filePath(QStringLiteral("Zandrivel/Information"));
-    if (!QDir().mkpath(folder))
-        return false;
-    QFile pack(folder + QStringLiteral("/information-pack.json"));
-    if (!pack.open(QIODevice::WriteOnly) || pack.write(FullSizePack::newerThanBuiltIn()) < 0)
-        return false;
-    pack.close();
-    const InformationWorkspaceRepository repository(folder + u'/' +
-                                                    InformationWorkspaceRepository::fileName.toString());
-    return bool(repository.save(largeWorkspace()));
+    return StoredHome::prepare(home.filePath(QStringLiteral("Zandrivel/Information")));
 }
 
 struct Start {

@@ -207,8 +207,11 @@ void LazyCardColumn::place() {
     const int estimate = estimatedHeight();
     int top = 0;
     for (const Entry& entry : std::as_const(m_entries)) {
-        if (entry.card)
-            entry.card->setGeometry(0, top, width(), entry.height);
+        // Every setGeometry marks the column's opaque area for recomputing over all its cards, even when
+        // nothing moved; a scroll places every card again, so only a card that moves is touched.
+        const QRect slot(0, top, width(), entry.height);
+        if (entry.card && entry.card->geometry() != slot)
+            entry.card->setGeometry(slot);
         top += (entry.card ? entry.height : estimate) + m_spacing;
     }
 }

@@ -6,9 +6,9 @@
 #include "platform/PlainButtonStyle.h"
 #include "platform/StyledButton.h"
 #include "widgets/ToneLabel.h"
+#include "workbench/ToastShadow.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -68,14 +68,12 @@ ReceiptToast::ReceiptToast(QWidget* parent)
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(m_pill);
 
-    // The toast is exactly the pill, so a click beside it reaches what lies below; its shadow falls
-    // outside it, and fades with the pill since it is cast from what the pill draws.
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, qRound(0.33 * 255)));
-    shadow->setBlurRadius(36);
-    shadow->setOffset(0, 8);
-    setGraphicsEffect(shadow);
+    // The toast is exactly the pill, so a click beside it reaches what lies below; its shadow, beneath it,
+    // fades with the pill.
     m_opacity->setOpacity(0);
+    auto* shadow = new ToastShadow(this, 12, QColor(0, 0, 0, qRound(0.33 * 255)), 18, QPoint(0, 8),
+                                   [this] { return m_opacity->opacity(); });
+    connect(m_fade, &QVariantAnimation::valueChanged, shadow, qOverload<>(&QWidget::update));
     m_pill->setGraphicsEffect(m_opacity);
     for (QPropertyAnimation* animation : {m_move, m_fade}) {
         animation->setDuration(animationMilliseconds);

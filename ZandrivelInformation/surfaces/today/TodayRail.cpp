@@ -5,9 +5,9 @@
 #include "surfaces/today/BaselineRow.h"
 #include "surfaces/today/RailCard.h"
 #include "surfaces/today/TodayRailList.h"
+#include "surfaces/today/TodayTexts.h"
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
-#include "workbench/WorkbenchDateLabels.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -127,7 +127,7 @@ void TodayRail::setCounts(qint64 checkedCount, int worthReadingCount, int releas
 }
 
 void TodayRail::setPackAsOf(const QString& packAsOf) {
-    const QString line = QStringLiteral("数据更新于 ") + WorkbenchDateLabels::label(packAsOf);
+    const QString line = TodayTexts::dataPill(packAsOf);
     if (m_dateLine->text() != line)
         m_dateLine->setText(line);
 }
