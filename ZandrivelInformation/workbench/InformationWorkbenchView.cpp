@@ -94,6 +94,11 @@ void InformationWorkbenchView::presentAddSource() {
     auto* view = new AddSourceView(m_model);
     auto* sheet = new WorkbenchSheet(view, this);
     connect(view, &AddSourceView::dismissRequested, sheet, &QDialog::accept);
+    // A closed sheet is gone at once for the frame, though it is deleted later.
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_addSourceSheet == sheet)
+            m_addSourceSheet = nullptr;
+    });
     m_addSourceSheet = sheet;
     sheet->present();
 }
@@ -105,8 +110,10 @@ void InformationWorkbenchView::presentThread(const InformationSignal& signal) {
     auto* sheet = new WorkbenchSheet(view, this);
     connect(view, &InformationThreadView::dismissRequested, sheet, &QDialog::accept);
     connect(sheet, &QDialog::finished, this, [this, sheet] {
-        if (m_threadSheet == sheet)
-            m_selectedSignal.reset();
+        if (m_threadSheet != sheet)
+            return;
+        m_threadSheet = nullptr;
+        m_selectedSignal.reset();
     });
     m_threadSheet = sheet;
     sheet->present();

@@ -60,8 +60,11 @@ InformationThreadView::InformationThreadView(InformationModel& model, const Info
     setFocusProxy(m_note);
 
     m_refresh->follow(&m_model, &InformationModel::workspaceChanged, &InformationModel::signalsChanged);
-    connect(m_note, &FramedTextEditor::textEdited, this,
-            [this](const QString& note) { m_model.updateNote(m_signal.id, note); });
+    connect(m_note, &FramedTextEditor::textEdited, this, [this](const QString& note) {
+        m_model.updateNote(m_signal.id, note);
+        // The focus starts in the note, which a long thread puts below the fold: typing brings it up.
+        ensureWidgetVisible(m_note, 0, 28);
+    });
     connect(m_close, &QAbstractButton::clicked, this, &InformationThreadView::dismissRequested);
 }
 

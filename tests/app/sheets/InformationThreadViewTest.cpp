@@ -2,9 +2,16 @@
 
 #include "app/support/ViewPictures.h"
 #include "app/support/WorkbenchWindow.h"
+#include "cards/kept/KeptInformationRow.h"
 #include "cards/signal/RelatedSourceLinks.h"
 #include "platform/StyledButton.h"
+#include "surfaces/kept/KeptSurface.h"
+#include "surfaces/today/TodayRail.h"
+#include "surfaces/today/TodayRailList.h"
+#include "surfaces/today/TodaySurfaceView.h"
+#include "viewsupport/ModelRefresh.h"
 #include "widgets/FramedTextEditor.h"
+#include "widgets/LazyCardColumn.h"
 #include "widgets/TintBox.h"
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
@@ -42,6 +49,7 @@ private Q_SLOTS:
     void showsTheSectionsOfTheSignal();
     void marksAnUnseenThreadSeenOnce();
     void noteIsStoredOnEveryEditAndReadBack();
+    void noteTypedFromTheRailReadsBackFromAKeptRow();
     void failedSaveRestoresTheNoteAndShowsTheAlert();
     void looksInLightAndDark();
 
@@ -205,6 +213,41 @@ void InformationThreadViewTest::noteIsStoredOnEveryEditAndReadBack() {
     QTest::keyClick(view->noteEditor()->editor(), Qt::Key_Backspace);
     QCOMPARE(savedOnDisk(signal.id).value(u"note"_qs).toString(), QString());
     QVERIFY(model.isKept(signal));
+}
+
+// The rail opens the sheet; the note written there keeps the thread, whose kept row opens it again.
+void InformationThreadViewTest::noteTypedFromTheRailReadsBackFromAKeptRow() {
+    auto* today = qobject_cast<TodaySurfaceView*>(m_window->view().currentSurfaceView());
+    QVERIFY(today);
+    TodayRailList* list = today->rail()->list();
+    QTRY_VERIFY(list->isVisible() && list->model()->rowCount() > 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(0).center());
+    InformationThreadView* view = presentedView();
+    QVERIFY(view);
+    const InformationSignal signal = view->signal();
+    // What the click left focused in the window.
+    QWidget* clicked = m_window->view().focusWidget();
+    QVERIFY(clicked && today->rail()->isAncestorOf(clicked));
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    QTRY_COMPARE(QApplication::focusWidget(), view->noteEditor()->editor());
+    WorkbenchWindow::type(view->noteEditor()->editor(), u"rail 备注"_qs);
+    QTest::keyClick(view->noteEditor()->editor(), Qt::Key_Escape);
+    QTRY_COMPARE(m_window->view().presentedSheet(), nullptr);
+    // The focus is back in the rail it came from.
+    QTRY_COMPARE(QApplication::focusWidget(), clicked);
+    const QString key = m_window->model().savedEntry(signal)->id;
+    QCOMPARE(savedOnDisk(key).value(u"note"_qs).toString(), u"rail 备注"_qs);
+
+    m_window->view().selectSurface(InformationModel::Surface::kept);
+    auto* kept = qobject_cast<KeptSurface*>(m_window->view().currentSurfaceView());
+    QVERIFY(kept);
+    kept->refresh()->flush();
+    auto* row = qobject_cast<KeptInformationRow*>(kept->rows()->cardForKey(KeptSurface::rowKey(signal)));
+    QVERIFY(row);
+    QTest::mouseClick(row->openButton(), Qt::LeftButton);
+    view = presentedView();
+    QVERIFY(view);
+    QTRY_COMPARE(view->noteEditor()->text(), u"rail 备注"_qs);
 }
 
 // The save fails for any user, root included: a folder stands where the file should be.
