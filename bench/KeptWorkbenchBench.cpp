@@ -39,15 +39,6 @@
 
 namespace {
 
-// The full-size pack, one day newer than itself, so the model prefers it to the built-in one.
-QByteArray newerFullSizePack() {
-    QByteArray bytes = FullSizePack::bytes();
-    const QByteArray asOf = FullSizePack::snapshot().asOf.toUtf8();
-    QByteArray later = asOf;
-    later[9] = char(later[9] + 1);
-    return bytes.replace("\"asOf\":\"" + asOf + '"', "\"asOf\":\"" + later + '"');
-}
-
 // One signal of each of the first 300 threads kept with a note, and 100 handed-in links. No thread is
 // seen yet, so each opening of the sheet also saves its seen marking.
 InformationWorkspace keptWorkspace() {
@@ -181,7 +172,7 @@ int main(int argc, char* argv[]) {
     if (!directory.isValid() || !QDir().mkpath(folder))
         return 1;
     QFile pack(folder + QStringLiteral("/information-pack.json"));
-    if (!pack.open(QIODevice::WriteOnly) || pack.write(newerFullSizePack()) < 0)
+    if (!pack.open(QIODevice::WriteOnly) || pack.write(FullSizePack::newerThanBuiltIn()) < 0)
         return 1;
     pack.close();
     const InformationWorkspaceRepository repository(folder + QStringLiteral("/workspace-v1.json"));
