@@ -4,18 +4,17 @@
 #include "platform/InformationTheme.h"
 #include "platform/QuietButtonStyle.h"
 #include "platform/StyledButton.h"
-#include "widgets/LineLimitedLabel.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/ToneLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <limits>
 
 using namespace InformationTheme;
 
 CustomSourceRow::CustomSourceRow(const CustomInformationSource& source, QWidget* parent)
-    : KeptRowFrame(parent), m_input(new LineLimitedLabel(QString(), InformationTextStyle::headline(), primary,
-                                                         std::numeric_limits<int>::max(), this)),
+    : KeptRowFrame(parent),
+      m_input(new ParagraphLabel(QString(), {InformationTextStyle::headline()}, primary, this)),
       m_remove(new StyledButton(QuietButtonStyle::look, QStringLiteral("移除"), this)) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(7);

@@ -3,7 +3,7 @@
 #include "cards/kept/KeptRowFrame.h"
 #include "records/CustomInformationSource.h"
 
-class LineLimitedLabel;
+class ParagraphLabel;
 class StyledButton;
 
 // One handed-in link or sentence on the kept surface, with "移除". It shows the item it is given and only
@@ -19,7 +19,7 @@ public:
     const CustomInformationSource& source() const { return m_source; }
 
     // The item wraps anywhere, so a long link breaks inside the row.
-    LineLimitedLabel* inputLabel() const { return m_input; }
+    ParagraphLabel* inputLabel() const { return m_input; }
     StyledButton* removeButton() const { return m_remove; }
 
 Q_SIGNALS:
@@ -27,6 +27,6 @@ Q_SIGNALS:
 
 private:
     CustomInformationSource m_source;
-    LineLimitedLabel* m_input;
+    ParagraphLabel* m_input;
     StyledButton* m_remove;
 };

@@ -5,7 +5,7 @@
 #include "platform/InformationTheme.h"
 #include "platform/QuietButtonStyle.h"
 #include "platform/StyledButton.h"
-#include "widgets/LineLimitedLabel.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/ToneLabel.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@ using namespace InformationTheme;
 KeptInformationRow::KeptInformationRow(const InformationSignal& signal, QWidget* parent)
     : KeptRowFrame(parent),
       m_title(new ToneLabel(QString(), InformationTextStyle::headline(), primary, this)),
-      m_summary(new LineLimitedLabel(QString(), InformationTextStyle::subheadline(), secondary, 3, this)),
+      m_summary(new ParagraphLabel(QString(), {InformationTextStyle::subheadline(), 0, 3}, secondary, this)),
       m_caption(new ToneLabel(QString(), InformationTextStyle::caption(), tertiary, this)),
       m_original(new StyledButton(QuietButtonStyle::look, QStringLiteral("看原文"), this)),
       m_open(new StyledButton(QuietButtonStyle::look, QStringLiteral("看变化"), this)),

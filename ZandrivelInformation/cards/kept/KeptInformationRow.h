@@ -3,7 +3,7 @@
 #include "cards/kept/KeptRowFrame.h"
 #include "records/InformationSignal.h"
 
-class LineLimitedLabel;
+class ParagraphLabel;
 class StyledButton;
 class ToneLabel;
 
@@ -21,7 +21,7 @@ public:
     const InformationSignal& signal() const { return m_signal; }
 
     ToneLabel* titleLabel() const { return m_title; }
-    LineLimitedLabel* summaryLabel() const { return m_summary; }
+    ParagraphLabel* summaryLabel() const { return m_summary; }
     ToneLabel* captionLabel() const { return m_caption; }
     StyledButton* originalButton() const { return m_original; }
     StyledButton* openButton() const { return m_open; }
@@ -39,7 +39,7 @@ private:
 
     InformationSignal m_signal;
     ToneLabel* m_title;
-    LineLimitedLabel* m_summary;
+    ParagraphLabel* m_summary;
     ToneLabel* m_caption;
     StyledButton* m_original;
     StyledButton* m_open;

@@ -10,6 +10,7 @@
 #include "platform/StyledButton.h"
 #include "viewsupport/ModelRefresh.h"
 #include "widgets/FramedTextEditor.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/TintBox.h"
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
@@ -32,11 +33,11 @@ ToneLabel* wrapping(const QString& text, const QFont& font, Tone tone, QWidget* 
 }
 
 // A titled block: the title in amber over the body in the secondary colour. Answers the body.
-ToneLabel* threadSection(QVBoxLayout* page, const QString& title, const QString& body, QWidget* parent) {
+ParagraphLabel* threadSection(QVBoxLayout* page, const QString& title, const QString& body, QWidget* parent) {
     auto* section = new QVBoxLayout;
     section->setSpacing(7);
     section->addWidget(new ToneLabel(title, InformationTextStyle::headline(), fixedTone(citrine()), parent));
-    ToneLabel* text = wrapping(body, InformationTextStyle::body(), secondary, parent);
+    auto* text = new ParagraphLabel(body, {InformationTextStyle::body(), 3}, secondary, parent);
     section->addWidget(text);
     page->addLayout(section);
     return text;

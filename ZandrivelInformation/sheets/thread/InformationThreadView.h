@@ -6,6 +6,7 @@
 
 class FramedTextEditor;
 class ModelRefresh;
+class ParagraphLabel;
 class StyledButton;
 class ToneLabel;
 
@@ -21,7 +22,7 @@ public:
                           QWidget* parent = nullptr);
 
     const InformationSignal& signal() const { return m_signal; }
-    ToneLabel* reasonLabel() const { return m_reason; }
+    ParagraphLabel* reasonLabel() const { return m_reason; }
     FramedTextEditor* noteEditor() const { return m_note; }
     StyledButton* closeButton() const { return m_close; }
     // "看最新原文"; null when the original does not parse as a link.
@@ -43,7 +44,7 @@ private:
 
     InformationModel& m_model;
     const InformationSignal m_signal;
-    ToneLabel* m_reason = nullptr;
+    ParagraphLabel* m_reason = nullptr;
     FramedTextEditor* m_note = nullptr;
     StyledButton* m_close = nullptr;
     StyledButton* m_original = nullptr;

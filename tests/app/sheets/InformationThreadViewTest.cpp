@@ -12,6 +12,7 @@
 #include "viewsupport/ModelRefresh.h"
 #include "widgets/FramedTextEditor.h"
 #include "widgets/LazyCardColumn.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/TintBox.h"
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
@@ -33,6 +34,8 @@ QStringList labelTexts(const QWidget* root) {
     QStringList texts;
     for (const QLabel* label : root->findChildren<QLabel*>())
         texts.append(label->text());
+    for (const ParagraphLabel* paragraph : root->findChildren<ParagraphLabel*>())
+        texts.append(paragraph->text());
     return texts;
 }
 

@@ -4,14 +4,15 @@
 #include "app/support/WorkbenchWindow.h"
 #include "cards/kept/CustomSourceRow.h"
 #include "cards/kept/KeptInformationRow.h"
+#include "platform/InformationTextStyle.h"
 #include "platform/StyledButton.h"
 #include "sheets/thread/InformationThreadView.h"
 #include "viewsupport/ModelRefresh.h"
 #include "widgets/EmptyCollectionView.h"
 #include "widgets/FramedTextEditor.h"
 #include "widgets/LazyCardColumn.h"
-#include "widgets/LineLimitedLabel.h"
 #include "widgets/PageIntro.h"
+#include "widgets/ParagraphLabel.h"
 #include "widgets/ToneLabel.h"
 #include "workbench/ReceiptToast.h"
 #include "workbench/WorkbenchSheet.h"
@@ -239,9 +240,13 @@ void KeptSurfaceTest::rowShowsItsSignal() {
     QCOMPARE(row.titleLabel()->text(), signal.title);
     QCOMPARE(row.captionLabel()->text(), signal.source + u" · "_qs + note);
     // A long summary stops at the end of its third line.
-    const QStringList lines = row.summaryLabel()->shownLines();
-    QCOMPARE(lines.size(), 3);
-    QVERIFY(lines.last().endsWith(u'…'));
+    ParagraphLabel* summary = row.summaryLabel();
+    const QFont font = InformationTextStyle::subheadline();
+    const int width = summary->width();
+    QCOMPARE(summary->text(), signal.summary);
+    QCOMPARE(summary->height(), WrappedText::height({font, 0, 3}, signal.summary, width));
+    QVERIFY(summary->height() < WrappedText::height({font, 0, 0}, signal.summary, width));
+    QVERIFY(summary->height() > WrappedText::height({font, 0, 2}, signal.summary, width));
     const bool link = originalURL.startsWith(u"https"_qs);
     QCOMPARE(row.originalButton()->isVisible(), link);
     QVERIFY(row.openButton()->isVisible());
