@@ -45,6 +45,8 @@ ToastShadow::ToastShadow(QWidget* caster, qreal cornerRadius, QColor colour, int
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     caster->installEventFilter(this);
+    // Shown only by the caster's own showing: a child not hidden would appear with its window.
+    hide();
     follow();
 }
 
@@ -57,8 +59,9 @@ void ToastShadow::follow() {
     if (!m_caster)
         return;
     setGeometry(m_caster->geometry().translated(m_offset).adjusted(-margin(), -margin(), margin(), margin()));
+    // Hidden explicitly with the caster, so the window's next showing brings it back only with the caster.
     const bool visible = m_caster->isVisible();
-    if (visible != isVisible()) {
+    if (visible == isHidden()) {
         setVisible(visible);
         if (visible)
             stackUnder(m_caster);

@@ -1,6 +1,7 @@
 #include "workbench/ReceiptToast.h"
 
 #include "platform/StyledButton.h"
+#include "workbench/ToastShadow.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void showsTheWholeReceiptInsideTheWindow_data();
     void showsTheWholeReceiptInsideTheWindow();
     void clickBesideTheToastReachesWhatLiesBelow();
+    void shadowComesAndGoesWithTheToast();
 };
 
 void ReceiptToastTest::showsTheWholeReceiptInsideTheWindow_data() {
@@ -54,6 +56,34 @@ void ReceiptToastTest::showsTheWholeReceiptInsideTheWindow() {
     QVERIFY(QDir().mkpath(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR)));
     QVERIFY(window.grab().save(QStringLiteral(ZANDRIVEL_TEST_ARTIFACTS_DIR) + u"/receipt-"_qs +
                                QString::fromLatin1(QTest::currentDataTag()) + u".png"_qs));
+}
+
+// The shadow lies under the toast, reaching past it, and is there only while the toast is, also after
+// the window was hidden and shown again.
+void ReceiptToastTest::shadowComesAndGoesWithTheToast() {
+    QWidget window;
+    window.resize(820, 640);
+    auto* toast = new ReceiptToast(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* shadow = window.findChild<ToastShadow*>();
+    QVERIFY(shadow);
+    QVERIFY(!shadow->isVisible());
+
+    toast->present(u"已重置内容调整。"_qs, true);
+    QTRY_VERIFY(toast->isVisible());
+    QVERIFY(shadow->isVisible());
+    QTRY_VERIFY(shadow->geometry().contains(toast->geometry()));
+    const QList<QObject*> stack = window.children();
+    QVERIFY(stack.indexOf(shadow) < stack.indexOf(toast));
+
+    toast->present(std::nullopt, false);
+    QTRY_VERIFY(!toast->isVisible());
+    QVERIFY(!shadow->isVisible());
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!shadow->isVisible());
 }
 
 void ReceiptToastTest::clickBesideTheToastReachesWhatLiesBelow() {
