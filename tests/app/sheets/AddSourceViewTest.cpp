@@ -7,10 +7,12 @@
 #include "widgets/FramedTextEditor.h"
 #include "widgets/ToneLabel.h"
 #include "workbench/ReceiptToast.h"
+#include "workbench/WorkbenchAlert.h"
 #include "workbench/WorkbenchHeader.h"
 #include "workbench/WorkbenchSheet.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QPlainTextEdit>
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void handIn_data();
     void handIn();
     void linkOfAKeptThreadSavesNothing();
+    void failedSaveKeepsTheSheetUnderTheAlert();
     void looksInLightAndDark();
 
 private:
@@ -230,6 +233,23 @@ void AddSourceViewTest::linkOfAKeptThreadSavesNothing() {
     QTRY_COMPARE(toast->text(), u"“"_qs + signal.followTarget.label + u"”已经在已收下里。"_qs);
     QVERIFY(!toast->undoButton()->isVisible());
     QCOMPARE(fileBytes(m_window->workspacePath()), before);
+}
+
+// The save fails for any user, root included: a folder stands where the file should be.
+void AddSourceViewTest::failedSaveKeepsTheSheetUnderTheAlert() {
+    QVERIFY(QDir(m_window->folder()).mkdir(u"workspace-v1.json"_qs));
+    submit(u"一句想跟踪的话"_qs);
+    AddSourceView* view = presentedView();
+    QVERIFY(view);
+    QCOMPARE(view->editor()->text(), u"一句想跟踪的话"_qs);
+    QVERIFY(!view->refusalLine()->isVisible());
+    WorkbenchAlert* alert = m_window->view().errorAlert();
+    QVERIFY(alert);
+    QTRY_VERIFY(alert->isVisible());
+    QCOMPARE(alert->parentWidget(), view->window());
+    QVERIFY(alert->message().startsWith(u"没有保存这次操作："_qs));
+    QVERIFY(m_window->model().workspace().customSources.isEmpty());
+    QCOMPARE(m_window->model().surface(), Surface::today);
 }
 
 void AddSourceViewTest::looksInLightAndDark() {
