@@ -3,7 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-PageScrollArea::PageScrollArea(const QMargins& padding, int maximumColumnWidth, int spacing, QWidget* parent)
+PageScrollArea::PageScrollArea(const QMargins& padding, int maximumColumnWidth, int spacing, QWidget* parent,
+                               Placement placement)
     : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -30,6 +31,8 @@ PageScrollArea::PageScrollArea(const QMargins& padding, int maximumColumnWidth, 
     padded->addLayout(m_column);
     // A page shorter than the window keeps its blocks at the top, at their own heights.
     padded->addStretch(1);
+    if (maximumColumnWidth > 0 && placement == Placement::centred)
+        row->addStretch(0);
     row->addWidget(column, 1);
     if (maximumColumnWidth > 0)
         row->addStretch(0);

@@ -47,17 +47,13 @@ ParagraphLabel* threadSection(QVBoxLayout* page, const QString& title, const QSt
 
 InformationThreadView::InformationThreadView(InformationModel& model, const InformationSignal& signal,
                                              QWidget* parent)
-    : QScrollArea(parent), m_model(model), m_signal(signal),
+    : PageScrollArea(QMargins(28, 28, 28, 28), 0, 22, parent), m_model(model), m_signal(signal),
       m_refresh(new ModelRefresh(*this, [this] { redraw(); })) {
     setAccessibleName(QStringLiteral("信息脉络"));
     setFixedSize(sheetWidth, sheetHeight);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    setWidget(buildPage());
+    // The sheet paints the canvas and its rim around the page.
     viewport()->setAutoFillBackground(false);
-    widget()->setAutoFillBackground(false);
+    buildPage();
     setFocusProxy(m_note);
 
     m_refresh->follow(&m_model, &InformationModel::workspaceChanged, &InformationModel::signalsChanged);
@@ -69,11 +65,9 @@ InformationThreadView::InformationThreadView(InformationModel& model, const Info
     connect(m_close, &QAbstractButton::clicked, this, &InformationThreadView::dismissRequested);
 }
 
-QWidget* InformationThreadView::buildPage() {
-    auto* page = new QWidget;
-    auto* stack = new QVBoxLayout(page);
-    stack->setContentsMargins(28, 28, 28, 28);
-    stack->setSpacing(22);
+void InformationThreadView::buildPage() {
+    QWidget* page = columnWidget();
+    QVBoxLayout* stack = column();
     stack->addWidget(header(page));
     threadSection(stack, QStringLiteral("现在"), m_signal.summary, page);
     if (m_signal.digest)
@@ -96,8 +90,6 @@ QWidget* InformationThreadView::buildPage() {
         connect(m_original, &QAbstractButton::clicked, this, [url = *original] { ExternalLink::open(url); });
         stack->addWidget(m_original, 0, Qt::AlignLeft);
     }
-    stack->addStretch(1);
-    return page;
 }
 
 QWidget* InformationThreadView::header(QWidget* parent) {

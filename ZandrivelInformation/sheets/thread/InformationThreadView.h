@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/InformationModel.h"
-
-#include <QScrollArea>
+#include "widgets/PageScrollArea.h"
 
 class FramedTextEditor;
 class ModelRefresh;
@@ -14,7 +13,7 @@ class ToneLabel;
 // its further links, the user's own note and the latest original. It shows the signal handed over when
 // it opened; the reason and the note are read from the model afresh. Showing it marks an unseen thread
 // seen, once; every edit of the note is stored at once. dismissRequested() asks the frame to close it.
-class InformationThreadView : public QScrollArea {
+class InformationThreadView : public PageScrollArea {
     Q_OBJECT
 
 public:
@@ -36,7 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* buildPage();
+    void buildPage();
     QWidget* header(QWidget* parent);
     QWidget* digestBox(const QString& digest, QWidget* parent);
     QWidget* changes(QWidget* parent);

@@ -8,7 +8,6 @@
 #include "widgets/LazyCardColumn.h"
 #include "widgets/PageIntro.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -27,7 +26,9 @@ QString keptTitle(int count) {
 } // namespace
 
 KeptSurface::KeptSurface(InformationModel& model, QWidget* parent)
-    : QScrollArea(parent), m_model(model),
+    : PageScrollArea(QMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding),
+                     columnWidth, 14, parent, Placement::centred),
+      m_model(model),
       m_intro(new PageIntro(QStringLiteral("已收下"), keptTitle(0),
                             QStringLiteral("重要信息、后续变化和你交给 Zandrivel 的来源都在这里。"))),
       m_search(new QLineEdit), m_rows(new LazyCardColumn),
@@ -39,14 +40,9 @@ KeptSurface::KeptSurface(InformationModel& model, QWidget* parent)
           QStringLiteral("没有匹配的内容"), QStringLiteral("换一个标题、来源或留下的原因试试。"),
           QStringLiteral("回到今天"), [this] { m_model.setSurface(Surface::today); })),
       m_refresh(new ModelRefresh(*this, [this] { redraw(); })) {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    setWidget(buildColumn());
-    // The canvas shows through.
-    viewport()->setAutoFillBackground(false);
-    widget()->setAutoFillBackground(false);
+    const QList<QWidget*> blocks{m_intro, m_search, m_rows, m_nothingKept, m_noMatch};
+    for (QWidget* block : blocks)
+        column()->addWidget(block);
 
     m_search->setPlaceholderText(QStringLiteral("搜索标题、来源或留下的原因"));
     m_search->setAccessibleName(QStringLiteral("搜索已收下"));
@@ -64,25 +60,6 @@ KeptSurface::KeptSurface(InformationModel& model, QWidget* parent)
 
     m_refresh->follow(&m_model, &InformationModel::workspaceChanged, &InformationModel::signalsChanged,
                       &InformationModel::searchChanged);
-}
-
-QWidget* KeptSurface::buildColumn() {
-    auto* page = new QWidget;
-    auto* centring = new QHBoxLayout(page);
-    centring->setContentsMargins(0, 0, 0, 0);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(columnWidth + 2 * horizontalPadding);
-    centring->addWidget(column);
-    auto* stack = new QVBoxLayout(column);
-    stack->setContentsMargins(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding);
-    stack->setSpacing(14);
-    stack->addWidget(m_intro);
-    stack->addWidget(m_search);
-    stack->addWidget(m_rows);
-    stack->addWidget(m_nothingKept);
-    stack->addWidget(m_noMatch);
-    stack->addStretch(1);
-    return page;
 }
 
 QString KeptSurface::rowKey(const InformationSignal& signal) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "model/InformationModel.h"
-
-#include <QScrollArea>
+#include "widgets/PageScrollArea.h"
 
 class EmptyCollectionView;
 class LazyCardColumn;
@@ -13,7 +12,7 @@ class QLineEdit;
 // What the user keeps: a row per kept thread and per handed-in item, under a search over both, or an
 // empty state that says why nothing is listed. It follows the model and changes the workspace only
 // through the model's operations; opening a thread is the frame's, asked for with threadRequested().
-class KeptSurface : public QScrollArea {
+class KeptSurface : public PageScrollArea {
     Q_OBJECT
 
 public:
@@ -35,7 +34,6 @@ Q_SIGNALS:
     void threadRequested(const InformationSignal& signal);
 
 private:
-    QWidget* buildColumn();
     QWidget* makeRow(int index);
     void updateRow(QWidget* row, int index);
     void redraw();
