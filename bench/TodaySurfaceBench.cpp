@@ -200,35 +200,53 @@ int main(int argc, char* argv[]) {
     }
     report(out, "click on the remaining toggle (unfold)", unfold);
 
-    // The wheel, one notch a frame, from the top of the unfolded column to its end.
+    // The wheel, one notch a frame, from the top of the unfolded column to its end: first with the
+    // receipt closed, making every card on the way; then again with a receipt over the column, whose
+    // overlap makes every frame repaint the whole column instead of moving what was painted.
     QScrollArea* column = today->mainColumn();
     QScrollBar* bar = column->verticalScrollBar();
+    const QPoint inside = column->viewport()->rect().center();
+    const auto scrollThrough = [&] {
+        bar->setValue(0);
+        settle();
+        Figures frames;
+        while (bar->value() < bar->maximum()) {
+            const int before = bar->value();
+            const double elapsed = timeFrame(
+                window,
+                [column, inside] {
+                    QWheelEvent wheel(inside, column->viewport()->mapToGlobal(inside), QPoint(),
+                                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                      false);
+                    QCoreApplication::sendEvent(column->viewport(), &wheel);
+                },
+                [] { return true; });
+            if (elapsed < 0 || bar->value() == before)
+                break;
+            frames.values.append(elapsed);
+        }
+        settle();
+        return frames;
+    };
+    const auto reportScroll = [&](const char* what, const Figures& frames) {
+        out << what << ": " << frames.values.size() << " frames to the end (" << bar->maximum()
+            << " units), median " << frames.median() << " ms, slowest " << frames.slowest() << " ms, "
+            << frames.over(16) << " frames at 16 ms or more (target: none)\n";
+    };
+    model.dismissReceipt();
+    reportScroll("scrolling the unfolded column", scrollThrough());
+    out << today->remainingCards()->builtCardCount() << " of " << today->remainingCards()->count()
+        << " remaining cards made\n";
+    const double residentAfter = residentMegabytes();
     bar->setValue(0);
     settle();
-    Figures scroll;
-    const QPoint inside = column->viewport()->rect().center();
-    while (bar->value() < bar->maximum()) {
-        const int before = bar->value();
-        const double elapsed = timeFrame(
-            window,
-            [column, inside] {
-                QWheelEvent wheel(inside, column->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
-                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(column->viewport(), &wheel);
-            },
-            [] { return true; });
-        if (elapsed < 0 || bar->value() == before)
-            break;
-        scroll.values.append(elapsed);
-    }
+    QTest::mouseClick(
+        qobject_cast<SignalCard*>(today->focusCards()->cardForKey(model.focusedSignals().first().id))
+            ->keepButton(),
+        Qt::LeftButton);
     settle();
-    out << "scrolling the unfolded column: " << scroll.values.size() << " frames to the end ("
-        << bar->maximum() << " units), median " << scroll.median() << " ms, slowest " << scroll.slowest()
-        << " ms, " << scroll.over(16) << " frames at 16 ms or more (target: none); "
-        << today->remainingCards()->builtCardCount() << " of " << today->remainingCards()->count()
-        << " remaining cards made\n";
+    reportScroll("the same with the receipt toast showing", scrollThrough());
 
-    const double residentAfter = residentMegabytes();
     out << "resident memory: " << residentAtStart << " MB at start, " << residentAfter
         << " MB after unfolding and scrolling through everything, " << residentAfter - residentAtStart
         << " MB more (target at most 30)\n";
