@@ -1,8 +1,8 @@
 // Times the ISO-8601 reader through its three users: the time helpers' fallbacks (numeric offsets),
 // the workspace dates and the workbench's date labels. Median over rounds of the time per call.
 #include "curation/InformationProjection.h"
+#include "platform/WorkbenchDateLabels.h"
 #include "storage/WorkspaceDateCoding.h"
-#include "workbench/WorkbenchDateLabels.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

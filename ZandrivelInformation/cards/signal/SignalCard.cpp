@@ -13,6 +13,7 @@
 #include "platform/PlainButtonStyle.h"
 #include "platform/QuietButtonStyle.h"
 #include "platform/StyledButton.h"
+#include "platform/WorkbenchDateLabels.h"
 #include "widgets/CapsuleLabel.h"
 #include "widgets/CardOutline.h"
 #include "widgets/ElidedLabel.h"
@@ -21,7 +22,6 @@
 #include "widgets/SignalStrataView.h"
 #include "widgets/ToneLabel.h"
 #include "widgets/WorkbenchDivider.h"
-#include "workbench/WorkbenchDateLabels.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

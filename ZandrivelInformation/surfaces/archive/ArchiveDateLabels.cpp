@@ -1,6 +1,6 @@
 #include "surfaces/archive/ArchiveDateLabels.h"
 
-#include "viewsupport/DayStringFormat.h"
+#include "platform/DayStringFormat.h"
 
 namespace ArchiveDateLabels {
 

@@ -1,6 +1,6 @@
 #include "surfaces/today/TodayTexts.h"
 
-#include "workbench/WorkbenchDateLabels.h"
+#include "platform/WorkbenchDateLabels.h"
 
 namespace TodayTexts {
 

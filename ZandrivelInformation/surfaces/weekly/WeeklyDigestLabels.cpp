@@ -1,6 +1,6 @@
 #include "surfaces/weekly/WeeklyDigestLabels.h"
 
-#include "viewsupport/DayStringFormat.h"
+#include "platform/DayStringFormat.h"
 
 #include <QStringList>
 

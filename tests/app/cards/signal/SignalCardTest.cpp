@@ -4,12 +4,12 @@
 #include "app/support/ViewPictures.h"
 #include "cards/signal/RelatedSourceLinks.h"
 #include "platform/StyledButton.h"
+#include "platform/WorkbenchDateLabels.h"
 #include "widgets/CapsuleLabel.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/LazyCardColumn.h"
 #include "widgets/ParagraphLabel.h"
 #include "widgets/SignalStrataView.h"
-#include "workbench/WorkbenchDateLabels.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "workbench/WorkbenchDateLabels.h"
+#include "platform/WorkbenchDateLabels.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "viewsupport/DayStringFormat.h"
+#include "platform/DayStringFormat.h"
 
 #include "curation/WeeklyDigest.h"
 
