@@ -116,8 +116,9 @@ QWidget* TodayRail::makeReceiptCard() {
 void TodayRail::setRows(QList<TodayRailModel::Row> rows) {
     m_header->setTrailingText(QString::number(rows.size()));
     m_list->setVisible(!rows.isEmpty());
-    m_rows->setRows(std::move(rows));
-    m_list->layOutRows();
+    // Laid out again only for a change, and at once, so the list has its new height before the next paint.
+    if (m_rows->setRows(std::move(rows)))
+        m_list->layOutRows();
 }
 
 void TodayRail::setCounts(qint64 checkedCount, int worthReadingCount, int releasedCount) {

@@ -2,7 +2,8 @@
 
 #include <QSet>
 
-void TodayRailModel::setRows(QList<Row> rows) {
+bool TodayRailModel::setRows(QList<Row> rows) {
+    bool changed = false;
     QSet<QString> wanted;
     wanted.reserve(rows.size());
     for (const Row& row : std::as_const(rows))
@@ -17,6 +18,7 @@ void TodayRailModel::setRows(QList<Row> rows) {
         int start = end;
         while (start > 0 && !wanted.contains(m_rows[start - 1].signal.id))
             --start;
+        changed = true;
         beginRemoveRows({}, start, end);
         m_rows.remove(start, end - start + 1);
         endRemoveRows();
@@ -28,6 +30,7 @@ void TodayRailModel::setRows(QList<Row> rows) {
         const Row& next = rows[at];
         if (at < m_rows.size() && m_rows[at].signal.id == next.signal.id) {
             if (!showsTheSame(m_rows[at], next)) {
+                changed = true;
                 m_rows[at] = next;
                 Q_EMIT dataChanged(index(at), index(at));
             } else {
@@ -37,6 +40,7 @@ void TodayRailModel::setRows(QList<Row> rows) {
         }
         const int found = findFrom(at + 1, next.signal.id);
         if (found >= 0) {
+            changed = true;
             beginMoveRows({}, found, found, {}, at);
             m_rows.move(found, at);
             endMoveRows();
@@ -46,12 +50,18 @@ void TodayRailModel::setRows(QList<Row> rows) {
         int runEnd = at;
         while (runEnd + 1 < rows.size() && findFrom(at, rows[runEnd + 1].signal.id) < 0)
             ++runEnd;
+        changed = true;
+        // The run spliced in at once: inserting row by row would shift the rows below once per row.
         beginInsertRows({}, at, runEnd);
-        for (int index = at; index <= runEnd; ++index)
-            m_rows.insert(index, rows[index]);
+        QList<Row> spliced = m_rows.first(at);
+        spliced.reserve(m_rows.size() + runEnd - at + 1);
+        spliced.append(rows.mid(at, runEnd - at + 1));
+        spliced.append(m_rows.sliced(at));
+        m_rows = std::move(spliced);
         endInsertRows();
         at = runEnd;
     }
+    return changed;
 }
 
 int TodayRailModel::findFrom(int from, const QString& id) const {

@@ -26,7 +26,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setRows(QList<Row> rows);
+    // True when any row came, went, moved or shows something new.
+    bool setRows(QList<Row> rows);
     const Row& row(int index) const { return m_rows[index]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
