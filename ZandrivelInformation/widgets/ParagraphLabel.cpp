@@ -16,7 +16,7 @@ void ParagraphLabel::setText(const QString& text) {
     if (m_text == text)
         return;
     m_text = text;
-    m_measuredWidth = -1;
+    m_heights.clear();
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -28,11 +28,7 @@ void ParagraphLabel::setTone(InformationTheme::Tone tone) {
 }
 
 int ParagraphLabel::heightForWidth(int width) const {
-    if (width != m_measuredWidth) {
-        m_measuredWidth = width;
-        m_measuredHeight = WrappedText::height(m_style, m_text, width);
-    }
-    return m_measuredHeight;
+    return m_heights.height(width, [this](int w) { return WrappedText::height(m_style, m_text, w); });
 }
 
 // Wide enough for the text on one line; a layout that gives less makes it wrap.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HeightForWidthCache.h"
 #include "platform/InformationTheme.h"
 #include "platform/WrappedText.h"
 
@@ -31,6 +32,5 @@ private:
     QString m_text;
     WrappedText::Style m_style;
     InformationTheme::Tone m_tone;
-    mutable int m_measuredWidth = -1;
-    mutable int m_measuredHeight = 0;
+    HeightForWidthCache m_heights;
 };

@@ -57,11 +57,7 @@ qreal ArchiveFocusRow::textWidth(int width) const {
 }
 
 int ArchiveFocusRow::heightForWidth(int width) const {
-    if (width != m_measuredWidth) {
-        m_measuredWidth = width;
-        m_measuredHeight = measuredHeight(width);
-    }
-    return m_measuredHeight;
+    return m_heights.height(width, [this](int w) { return measuredHeight(w); });
 }
 
 int ArchiveFocusRow::measuredHeight(int width) const {

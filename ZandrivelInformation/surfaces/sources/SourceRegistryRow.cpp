@@ -93,11 +93,7 @@ SourceRegistryRow::Geometry SourceRegistryRow::layoutFor(int width) const {
 }
 
 int SourceRegistryRow::heightForWidth(int width) const {
-    if (width != m_measuredWidth) {
-        m_measuredWidth = width;
-        m_measuredHeight = measuredHeight(width);
-    }
-    return m_measuredHeight;
+    return m_heights.height(width, [this](int w) { return measuredHeight(w); });
 }
 
 int SourceRegistryRow::measuredHeight(int width) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HeightForWidthCache.h"
 #include "records/InformationSourceEntry.h"
 
 #include <QAbstractButton>
@@ -32,9 +33,7 @@ protected:
 
 private:
     int measuredHeight(int width) const;
-    // Layouts ask for the height at one width many times; the text is measured once per width.
-    mutable int m_measuredWidth = -1;
-    mutable int m_measuredHeight = 0;
+    HeightForWidthCache m_heights;
 
     struct Geometry;
     Geometry layoutFor(int width) const;

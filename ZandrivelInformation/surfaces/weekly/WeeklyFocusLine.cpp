@@ -45,11 +45,7 @@ QString WeeklyFocusLine::text() const {
 }
 
 int WeeklyFocusLine::heightForWidth(int width) const {
-    if (width != m_measuredWidth) {
-        m_measuredWidth = width;
-        m_measuredHeight = measuredHeight(width);
-    }
-    return m_measuredHeight;
+    return m_heights.height(width, [this](int w) { return measuredHeight(w); });
 }
 
 int WeeklyFocusLine::measuredHeight(int width) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HeightForWidthCache.h"
 #include "records/InformationSignal.h"
 
 #include <QWidget>
@@ -28,9 +29,7 @@ protected:
 
 private:
     int measuredHeight(int width) const;
-    // Layouts ask for the height at one width many times; the text is measured once per width.
-    mutable int m_measuredWidth = -1;
-    mutable int m_measuredHeight = 0;
+    HeightForWidthCache m_heights;
 
     QString m_id;
     std::optional<InformationSignal> m_signal;
